@@ -1,0 +1,23 @@
+#pragma once
+// Facts about the running program and the machine.
+#include <QString>
+
+namespace Os {
+
+// Folder of the running executable, with a trailing separator ("/").
+// Tests move it with SetProgramDir; an empty text restores the real folder.
+QString ProgramDir();
+void SetProgramDir(const QString &dir);
+
+// Full path of the running executable and its file name without extension.
+QString ProgramPath();
+QString ProgramName();
+
+// Identifier of the calling thread as the log lines show it.
+quint64 CurrentThreadId();
+
+// True when no graphical session can show dialogs (no QApplication, or the offscreen/minimal platform
+// without an answerer).
+bool IsConsole();
+
+} // namespace Os
