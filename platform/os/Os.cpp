@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QGuiApplication>
@@ -63,6 +64,33 @@ quint64 CurrentThreadId()
 bool IsConsole()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr;
+}
+
+namespace {
+QHash<QString, QString> &settings()
+{
+    static QHash<QString, QString> s;
+    return s;
+}
+} // namespace
+
+QString Setting(const QString &name, const QString &defaultValue)
+{
+    const QByteArray env = qgetenv(("PLOVANT_" + name.toUpper()).toUtf8().constData());
+    if (!env.isEmpty())
+        return QString::fromUtf8(env);
+    QMutexLocker lock(&dirMutex());
+    auto it = settings().constFind(name.toUpper());
+    return it == settings().constEnd() ? defaultValue : it.value();
+}
+
+void SetSetting(const QString &name, const QString &value)
+{
+    QMutexLocker lock(&dirMutex());
+    if (value.isEmpty())
+        settings().remove(name.toUpper());
+    else
+        settings().insert(name.toUpper(), value);
 }
 
 } // namespace Os

@@ -20,4 +20,9 @@ quint64 CurrentThreadId();
 // without an answerer).
 bool IsConsole();
 
+// A setting of the installation: the environment variable PLOVANT_<name> when set, otherwise a value given
+// with SetSetting, otherwise `defaultValue`. Built-in passwords and keys of the system are read through here.
+QString Setting(const QString &name, const QString &defaultValue);
+void SetSetting(const QString &name, const QString &value);   // empty value removes it
+
 } // namespace Os
