@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include "platform/db/Db.h"
+#include "tests/support/TestSupport.h"
+#include <QTemporaryDir>
+
+using namespace Db;
+
+namespace {
+class DbTest : public TestSupport::TDatabaseTest {};
+}
+
+TEST_F(DbTest, ParametersRoundTripEveryKind)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (S varchar(40), I integer, L numeric(18,0), F double precision, "
+              "N numeric(15,2), D date, B blob sub_type 1, BB blob sub_type 0, C char(3))");
+    TQuery q(&c);
+    q.SQL().setText("insert into T (S, I, L, F, N, D, B, BB, C) values (:S, :I, :L, :F, :N, :D, :B, :BB, :C)");
+    q.ParamByName("S").setAsString(QString::fromUtf8("Ação €"));
+    q.ParamByName("I").setAsInteger(-42);
+    q.ParamByName("L").setAsLargeInt(1234567890123LL);
+    q.ParamByName("F").setAsFloat(2.5);
+    q.ParamByName("N").setAsCurrency(Rtl::Currency(10.25));
+    q.ParamByName("D").setAsDateTime(Rtl::EncodeDateTime(2026, 12, 16, 9, 15, 2, 0));
+    q.ParamByName("B").setAsMemo(QString::fromUtf8("memo é ").repeated(5000));
+    q.ParamByName("BB").setAsBlob(QByteArray("\x00\x01\x02", 3));
+    q.ParamByName("C").Clear();
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 1);
+
+    TQuery r(&c);
+    r.SQL().setText("select * from T");
+    r.Open();
+    ASSERT_FALSE(r.IsEmpty());
+    EXPECT_EQ(r.FieldByName("s").AsString(), QString::fromUtf8("Ação €"));
+    EXPECT_EQ(r.FieldByName("I").AsInteger(), -42);
+    EXPECT_EQ(r.FieldByName("L").AsLargeInt(), 1234567890123LL);
+    EXPECT_DOUBLE_EQ(r.FieldByName("F").AsFloat(), 2.5);
+    EXPECT_EQ(r.FieldByName("N").AsCurrency(), Rtl::Currency(10.25));
+    EXPECT_EQ(r.FieldByName("D").AsDateTime().ToQDateTime(), QDateTime(QDate(2026, 12, 16), QTime(9, 15, 2)));
+    EXPECT_EQ(r.FieldByName("B").AsString(), QString::fromUtf8("memo é ").repeated(5000));
+    EXPECT_EQ(r.FieldByName("BB").AsBytes(), QByteArray("\x00\x01\x02", 3));
+    EXPECT_TRUE(r.FieldByName("C").IsNull());
+    EXPECT_FALSE(r.FindField("NOPE").has_value());
+    EXPECT_THROW(r.FieldByName("NOPE"), Rtl::Exception);
+}
+
+TEST_F(DbTest, TextOutsideCodePageIsRefused)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (S varchar(10))");
+    TQuery q(&c);
+    q.SQL().setText("insert into T values (:S)");
+    q.ParamByName("S").setAsString(QString::fromUtf8("日本"));
+    EXPECT_THROW(q.ExecSQL(), Rtl::Exception);
+}
+
+TEST_F(DbTest, TransactionsCommitAndRollBack)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (I integer)");
+    c.StartTransaction();
+    c.ExecSQL("insert into T values (1)");
+    c.Rollback();
+    c.StartTransaction();
+    c.ExecSQL("insert into T values (2)");
+    c.Commit();
+    TQuery q(&c);
+    q.SQL().setText("select I from T");
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("I").AsInteger(), 2);
+}
+
+TEST_F(DbTest, DatabaseErrorsCarryTheDatabaseMessage)
+{
+    TConnection &c = Conn();
+    try {
+        c.ExecSQL("select * from TABELA_QUE_NAO_EXISTE");
+        FAIL();
+    } catch (const EDatabaseError &e) {
+        EXPECT_TRUE(e.Message().contains("TABELA_QUE_NAO_EXISTE")) << e.Message().toStdString();
+    }
+}
+
+TEST_F(DbTest, StoredProcedureOutputsAndGenerators)
+{
+    TConnection &c = Conn();
+    ExecuteScript(c, "create generator G_TESTE;\n"
+                     "set term ^ ;\n"
+                     "create procedure P_SOMA (A integer, B integer) returns (NUM integer) as\n"
+                     "begin NUM = A + B; end ^\n"
+                     "set term ; ^\n");
+    TStoredProc p(&c);
+    p.setStoredProcName("P_SOMA");
+    p.ParamByName("A").setAsInteger(2);
+    p.ParamByName("B").setAsInteger(3);
+    p.ExecProc();
+    EXPECT_EQ(p.ParamByName("NUM").AsInteger(), 5);
+    EXPECT_EQ(GenId(c, "G_TESTE"), 1);
+    EXPECT_EQ(GenId(c, "G_TESTE", 10), 11);
+    EXPECT_THROW(GenId(c, "G_TESTE; drop table X"), Rtl::Exception);
+}
