@@ -16,8 +16,7 @@ QString ProgramName();
 // Identifier of the calling thread as the log lines show it.
 quint64 CurrentThreadId();
 
-// True when no graphical session can show dialogs (no QApplication, or the offscreen/minimal platform
-// without an answerer).
+// True when the process has no graphical application object (a console program).
 bool IsConsole();
 
 // A setting of the installation: the environment variable PLOVANT_<name> when set, otherwise a value given
