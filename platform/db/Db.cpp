@@ -72,8 +72,6 @@ ISC_TIMESTAMP toTimestamp(double v)
 double fromIscDate(ISC_DATE d) { return static_cast<double>(d - kIscDateOffset); }
 double fromIscTime(ISC_TIME t) { return std::round(t / 10.0) / Rtl::kMSecsPerDay; }
 
-QString dbText(const char *p, unsigned len) { return Rtl::FromWin1252(p, static_cast<qsizetype>(len)); }
-
 // Replaces :NAME by ? outside literals and comments; fills `names` in order of appearance.
 QString parseParams(const QString &sql, QStringList &names)
 {

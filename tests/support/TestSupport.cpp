@@ -59,7 +59,8 @@ void TDatabaseTest::TearDown()
 }
 
 namespace {
-QString serverDir() { return qEnvironmentVariable("PLOVANT_FBSERVER_DIR"); }
+// The folder scripts/fbserver started the server in; the environment may name another.
+QString serverDir() { return qEnvironmentVariable("PLOVANT_FBSERVER_DIR", QStringLiteral(PLOVANT_FBSERVER_DIR)); }
 QString readFile(const QString &name)
 {
     QFile f(serverDir() + QLatin1Char('/') + name);
