@@ -1494,17 +1494,21 @@ QStringList splitScript(const QString &script)
             continue;
         }
         if (script.mid(i, term.size()) == term) {
-            const QString s = cur.trimmed();
+            QString s = cur.trimmed();
+            // Comments before SET TERM belong to no statement.
+            static const QRegularExpression leadingComments(QStringLiteral("^(\\s*/\\*.*?\\*/)+\\s*"),
+                                                            QRegularExpression::DotMatchesEverythingOption);
+            s.remove(leadingComments);
             static const QRegularExpression setTerm(QStringLiteral("^SET\\s+TERM\\s+(\\S+)\\s*$"),
                                                     QRegularExpression::CaseInsensitiveOption);
             const auto m = setTerm.match(s);
+            i += term.size();
             if (m.hasMatch()) {
                 term = m.captured(1);
                 cur.clear();
             } else {
                 flush();
             }
-            i += term.size() == 0 ? 1 : (m.hasMatch() ? 1 : term.size());
             continue;
         }
         cur += c;

@@ -87,6 +87,7 @@ TEST_F(DbTest, StoredProcedureOutputsAndGenerators)
 {
     TConnection &c = Conn();
     ExecuteScript(c, "create generator G_TESTE;\n"
+                     "/* a comment before the terminator changes */\n"
                      "set term ^ ;\n"
                      "create procedure P_SOMA (A integer, B integer) returns (NUM integer) as\n"
                      "begin NUM = A + B; end ^\n"
