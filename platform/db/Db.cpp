@@ -686,6 +686,9 @@ TConnection::~TConnection()
         Close();
     } catch (...) {
     }
+    // Queries may outlive their connection: they forget it and fail cleanly if used again.
+    for (TQuery *q : FQueries)
+        q->Detach();
 }
 
 QString TConnection::Param(const QString &name) const
@@ -878,6 +881,12 @@ TQuery::~TQuery()
     Unprepare();
     if (FConnection)
         FConnection->UnregisterQuery(this);
+}
+
+void TQuery::Detach()
+{
+    Unprepare();
+    FConnection = nullptr;
 }
 
 void TQuery::Unprepare()

@@ -282,6 +282,8 @@ public:
 
     // Makes the query give up its server resources (the connection is closing).
     void Unprepare();
+    // The connection is going away.
+    void Detach();
 
 private:
     void SyncParams();

@@ -102,3 +102,16 @@ TEST_F(DbTest, StoredProcedureOutputsAndGenerators)
     EXPECT_EQ(GenId(c, "G_TESTE", 10), 11);
     EXPECT_THROW(GenId(c, "G_TESTE; drop table X"), Rtl::Exception);
 }
+
+TEST(DbLifetimeTest, QueryOutlivingItsConnectionFailsCleanly)
+{
+    TestSupport::TTempDatabase db;
+    auto c = db.Connect();
+    auto q = std::make_unique<TQuery>(c.get());
+    q->SQL().setText("select 1 as UM from RDB$DATABASE");
+    q->Open();
+    EXPECT_EQ(q->FieldByName("UM").AsInteger(), 1);
+    c.reset();
+    EXPECT_THROW(q->Open(), Rtl::Exception);
+    q.reset();
+}

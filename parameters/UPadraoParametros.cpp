@@ -1,0 +1,224 @@
+#include "parameters/UPadraoParametros.h"
+#include "platform/db/Db.h"
+#include "platform/rtl/Win1252.h"
+
+using Rtl::TPropKind;
+
+namespace UPadraoParametros {
+
+namespace {
+
+bool CampoTexto(Db::TFieldType t)
+{
+    return t == Db::TFieldType::ftString || t == Db::TFieldType::ftMemo;
+}
+
+[[noreturn]] void TipoNaoSuportado(const Rtl::TPropInfo &p)
+{
+    throw Rtl::EPropertyError(QStringLiteral("Tipo da propriedade %1 não suportado.").arg(p.PropName()));
+}
+
+void LeCampo(const Db::TField &f, const Rtl::TPropInfo &p, Rtl::TPersistent &r)
+{
+    switch (p.Kind) {
+    case TPropKind::pkString: {
+        const QString v = f.AsString();
+        p.Write(r, &v);
+        break;
+    }
+    case TPropKind::pkInteger:
+    case TPropKind::pkEnumeration: {
+        const int v = f.AsInteger();
+        p.Write(r, &v);
+        break;
+    }
+    case TPropKind::pkInt64: {
+        const qint64 v = f.AsLargeInt();
+        p.Write(r, &v);
+        break;
+    }
+    case TPropKind::pkDouble: {
+        const double v = f.AsFloat();
+        p.Write(r, &v);
+        break;
+    }
+    case TPropKind::pkCurrency: {
+        const Rtl::Currency v = f.AsCurrency();
+        p.Write(r, &v);
+        break;
+    }
+    case TPropKind::pkDateTime: {
+        const Rtl::TDateTime v = f.AsDateTime();
+        p.Write(r, &v);
+        break;
+    }
+    case TPropKind::pkBoolean: {
+        // Flags over text columns hold "1"/"0"; any other text is off rather than a failed read.
+        const bool v = CampoTexto(f.DataType()) ? f.AsString().trimmed() == QLatin1String("1")
+                                                : !f.IsNull() && f.AsLargeInt() == 1;
+        p.Write(r, &v);
+        break;
+    }
+    default:
+        TipoNaoSuportado(p);
+    }
+}
+
+void PreencheParametro(Db::TParam &par, const TColuna &c, const Rtl::TPersistent &r)
+{
+    const Rtl::TPropInfo &p = *c.Prop;
+    switch (p.Kind) {
+    case TPropKind::pkString: {
+        QString v;
+        p.Read(r, &v);
+        if (c.Blob)
+            par.setAsBlob(Rtl::ToWin1252OrThrow(v));
+        else
+            par.setAsString(v);
+        break;
+    }
+    case TPropKind::pkInteger:
+    case TPropKind::pkEnumeration: {
+        int v = 0;
+        p.Read(r, &v);
+        par.setAsInteger(v);
+        break;
+    }
+    case TPropKind::pkInt64: {
+        qint64 v = 0;
+        p.Read(r, &v);
+        par.setAsLargeInt(v);
+        break;
+    }
+    case TPropKind::pkDouble: {
+        double v = 0;
+        p.Read(r, &v);
+        par.setAsFloat(v);
+        break;
+    }
+    case TPropKind::pkCurrency: {
+        Rtl::Currency v;
+        p.Read(r, &v);
+        par.setAsCurrency(v);
+        break;
+    }
+    case TPropKind::pkDateTime: {
+        Rtl::TDateTime v;
+        p.Read(r, &v);
+        par.setAsDateTime(v);
+        break;
+    }
+    case TPropKind::pkBoolean: {
+        bool v = false;
+        p.Read(r, &v);
+        par.setAsInteger(v ? 1 : 0);
+        break;
+    }
+    default:
+        TipoNaoSuportado(p);
+    }
+}
+
+QString Junta(const std::vector<TColuna> &cols, QString (*item)(const TColuna &))
+{
+    QString s;
+    for (const TColuna &c : cols) {
+        if (!s.isEmpty())
+            s += QLatin1String(", ");
+        s += item(c);
+    }
+    return s;
+}
+
+} // namespace
+
+TMapaColunas::TMapaColunas(const Rtl::TClassInfo &pClasse) : FClasse(pClasse)
+{
+    FColunas.reserve(pClasse.Properties().size());
+    for (const Rtl::TPropInfo *p : pClasse.Properties()) {
+        TColuna c;
+        c.Prop = p;
+        c.Campo = p->PropName().toUpper();
+        c.Parametro = c.Campo;
+        FColunas.push_back(std::move(c));
+    }
+}
+
+TColuna &TMapaColunas::Coluna(const char *pPropriedade)
+{
+    const QLatin1StringView nome(pPropriedade);
+    for (TColuna &c : FColunas)
+        if (c.Prop->NameView() == nome)
+            return c;
+    throw Rtl::EPropertyError(
+        QStringLiteral("%1 não publica a propriedade %2.").arg(FClasse.ClassName(), QString(nome)));
+}
+
+TMapaColunas &TMapaColunas::Campo(const char *pPropriedade, const QString &pCampo)
+{
+    TColuna &c = Coluna(pPropriedade);
+    if (c.Parametro == c.Campo)
+        c.Parametro = pCampo;
+    c.Campo = pCampo;
+    return *this;
+}
+
+TMapaColunas &TMapaColunas::Parametro(const char *pPropriedade, const QString &pParametro)
+{
+    Coluna(pPropriedade).Parametro = pParametro;
+    return *this;
+}
+
+TMapaColunas &TMapaColunas::Opcionais(std::initializer_list<const char *> pPropriedades)
+{
+    for (const char *p : pPropriedades)
+        Coluna(p).Opcional = true;
+    return *this;
+}
+
+TMapaColunas &TMapaColunas::Blob(const char *pPropriedade)
+{
+    Coluna(pPropriedade).Blob = true;
+    return *this;
+}
+
+QString TMapaColunas::ListaCampos() const
+{
+    return Junta(FColunas, [](const TColuna &c) -> QString { return c.Campo; });
+}
+
+QString TMapaColunas::ListaParametros() const
+{
+    return Junta(FColunas, [](const TColuna &c) -> QString { return QStringLiteral(":") + c.Parametro; });
+}
+
+QString TMapaColunas::ListaAtribuicoes() const
+{
+    return Junta(FColunas, [](const TColuna &c) -> QString { return c.Campo + QStringLiteral(" = :") + c.Parametro; });
+}
+
+void TMapaColunas::Le(const Db::TQuery &pQry, Rtl::TPersistent &pRegistro) const
+{
+    for (const TColuna &c : FColunas) {
+        if (c.Opcional) {
+            if (const auto f = pQry.FindField(c.Parametro))
+                LeCampo(*f, *c.Prop, pRegistro);
+        } else {
+            LeCampo(pQry.FieldByName(c.Parametro), *c.Prop, pRegistro);
+        }
+    }
+}
+
+void TMapaColunas::Preenche(Db::TQuery &pQry, const Rtl::TPersistent &pRegistro) const
+{
+    for (const TColuna &c : FColunas)
+        PreencheParametro(pQry.ParamByName(c.Parametro), c, pRegistro);
+}
+
+void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e)
+{
+    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar ") + pAcao + QStringLiteral(" os dados da ") +
+                         pClasse + QStringLiteral(".\rMotivo: ") + Rtl::ExceptionMessage(e));
+}
+
+} // namespace UPadraoParametros
