@@ -32,4 +32,9 @@ enum TOrdemImpressaoPreVenda {
 RTL_ENUM(TOrdemImpressaoPreVenda, toiInclusao, toiCodigo, toiDescricao, toiReferencia, toiLocalizacaoCodigo,
          toiLocalizacaoDescricao)
 
+// The fiscal document a sale produced; stored and passed by ordinal.
+enum TTipoDocumentoPedido { tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal, tdNFSe };
+RTL_ENUM(TTipoDocumentoPedido, tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal,
+         tdNFSe)
+
 } // namespace UEnumerations

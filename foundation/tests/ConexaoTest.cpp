@@ -34,11 +34,21 @@ QString currentUser(Db::TConnection *c)
 
 class ConexaoTest : public TestSupport::TDatabaseTest {
 protected:
+    // One program folder for the whole process: the daily log keeps the folder it was created in.
+    static QString programFolder()
+    {
+        static QTemporaryDir folder;
+        return folder.path() + '/';
+    }
     void SetUp() override
     {
         TDatabaseTest::SetUp();
         TConexao::Finaliza();
-        qputenv("PLOVANT_REGISTRY_DIR", (ProgramDir() + "registro").toUtf8());
+        Os::SetProgramDir(programFolder());
+        for (const char *name : {"Caminho.ini", "Caminho.dir", "Plovant.ini", "PlovantCheckout.ini"})
+            QFile::remove(programFolder() + name);
+        QDir(programFolder() + "registro").removeRecursively();
+        qputenv("PLOVANT_REGISTRY_DIR", (programFolder() + "registro").toUtf8());
         Util::Enum::setSistemaCorrente(Util::Enum::sisFaturamento);
     }
     void TearDown() override
@@ -56,7 +66,7 @@ protected:
         f.open(QIODevice::ReadOnly);
         return QString::fromUtf8(f.readAll());
     }
-    QString dir() const { return ProgramDir(); }
+    QString dir() const { return programFolder(); }
 };
 
 } // namespace
