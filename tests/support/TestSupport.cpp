@@ -15,12 +15,13 @@ void EnsureApplication(bool widgets)
     static int argc = 1;
     static char name[] = "tests";
     static char *argv[] = {name, nullptr};
+    // Never destroyed: a static application would outlive Qt's own globals and crash the process at exit.
     if (widgets) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        new QApplication(argc, argv);
     } else {
-        static QCoreApplication app(argc, argv);
+        new QCoreApplication(argc, argv);
     }
 }
 
