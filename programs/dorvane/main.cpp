@@ -1,12 +1,18 @@
 // Dorvane: the synchronizer and point-of-sale program.
+//   dorvane                      connects to the database and shows the server's date and time
+//   dorvane --visualizar FILE    opens a finished report's page file in the print preview
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/connection/Util.Enum.h"
 #include "foundation/log/Util.LogArquivo.h"
+#include "foundation/print/PFPrev.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Exception.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 const char *const kVersao = "1.0.0.1";
@@ -16,27 +22,54 @@ void escreve(FILE *f, const QString &texto)
     std::fprintf(f, "%s\n", texto.toLocal8Bit().constData());
     std::fflush(f);
 }
+
+int mostraDataServidor()
+{
+    auto &log = Util::LogArquivo::RetornaLogArquivo();
+    auto &conexao = Util::Conexao::TConexao::get();
+    if (!conexao.getConn()) {
+        const QString msg = QStringLiteral("Banco de dados não encontrado: configure o Caminho.ini, o Caminho.dir "
+                                           "ou o registro ao lado do programa.");
+        log.Erro(QString(), msg);
+        escreve(stderr, msg);
+        return 1;
+    }
+    const Rtl::TDateTime data = conexao.DataServidor();
+    escreve(stdout, QStringLiteral("Data e hora do servidor: %1 %2")
+                        .arg(data.ToQDate().toString(QStringLiteral("dd/MM/yyyy")), conexao.HoraServidor()));
+    return 0;
+}
+
+int visualiza(const QString &arquivo)
+{
+    // The report settings are saved when a database is configured; the preview works without one.
+    Db::TConnection *conn = nullptr;
+    try {
+        conn = Util::Conexao::TConexao::get().getConn();
+    } catch (const std::exception &e) {
+        Util::LogArquivo::RetornaLogArquivo().AlertaExcecao(QString(), e);
+    }
+    if (!PFPrev::ShowPreview(arquivo, conn)) {
+        escreve(stderr, QStringLiteral("Não foi possível abrir o arquivo de páginas %1.").arg(arquivo));
+        return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool visualizar = argc >= 3 && std::strcmp(argv[1], "--visualizar") == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (visualizar)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     Util::Enum::setTextoVersao(QString::fromLatin1(kVersao));
     auto &log = Util::LogArquivo::RetornaLogArquivo();
     int codigo = 0;
     try {
-        auto &conexao = Util::Conexao::TConexao::get();
-        if (!conexao.getConn()) {
-            const QString msg = QStringLiteral("Banco de dados não encontrado: configure o Caminho.ini, o Caminho.dir "
-                                               "ou o registro ao lado do programa.");
-            log.Erro(QString(), msg);
-            escreve(stderr, msg);
-            codigo = 1;
-        } else {
-            const Rtl::TDateTime data = conexao.DataServidor();
-            escreve(stdout, QStringLiteral("Data e hora do servidor: %1 %2")
-                                .arg(data.ToQDate().toString(QStringLiteral("dd/MM/yyyy")), conexao.HoraServidor()));
-        }
+        codigo = visualizar ? visualiza(QString::fromLocal8Bit(argv[2])) : mostraDataServidor();
     } catch (const std::exception &e) {
         log.ErroExcecao(QString(), e);
         escreve(stderr, Rtl::ExceptionMessage(e));
