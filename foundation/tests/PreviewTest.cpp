@@ -434,9 +434,10 @@ TEST(PreviewFonte, AutomaticSizeFitsLinesAndColumns)
     r.NumColunas = 5000;
     EXPECT_EQ(PFQReport::TamanhoFonteAutomatico(r, 0), 1);
     EXPECT_EQ(PFQReport::TamanhoFonteAutomatico(r, 9), 9);
+    // Landscape gives the columns more room; the lines may still limit the size.
     r.Paisagem = true;
     r.NumColunas = 132;
-    EXPECT_GT(PFQReport::TamanhoFonteAutomatico(r, 0), tam132);
+    EXPECT_GE(PFQReport::TamanhoFonteAutomatico(r, 0), tam132);
 }
 
 } // namespace

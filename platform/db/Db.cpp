@@ -127,6 +127,47 @@ QString parseParams(const QString &sql, QStringList &names)
 
 bool p_isBytes(const TParam &p) { return !p.IsNull() && p.DataType() == TFieldType::ftBlob; }
 
+inline char16_t unit(char c) { return static_cast<unsigned char>(c); }
+inline char16_t unit(char8_t c) { return c; }
+inline char16_t unit(char16_t c) { return c; }
+inline char16_t unit(QChar c) { return c.unicode(); }
+
+// Case-insensitive name comparison; names are nearly always ASCII, compared here without case folding tables.
+template <typename Char>
+int asciiCompare(const Char *a, qsizetype n, const QString &b)
+{
+    if (n != b.size()) {
+        // A multi-byte UTF-8 name may still match: only a pure ASCII one is surely different.
+        for (qsizetype i = 0; i < n; ++i)
+            if (unit(a[i]) >= 0x80)
+                return -1;
+        for (QChar c : b)
+            if (c.unicode() >= 0x80)
+                return -1;
+        return 1;
+    }
+    const QChar *q = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = unit(a[i]);
+        char16_t y = q[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return -1;   // not ASCII: let Qt decide
+        if (x >= 'a' && x <= 'z') x -= 32;
+        if (y >= 'a' && y <= 'z') y -= 32;
+        if (x != y)
+            return 1;
+    }
+    return 0;
+}
+
+bool sameName(QAnyStringView a, const QString &b)
+{
+    const int r = a.visit([&b](auto view) { return asciiCompare(view.data(), view.size(), b); });
+    if (r >= 0)
+        return r == 0;
+    return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- errors
@@ -215,7 +256,7 @@ struct TRowLayout {
         // Few columns: a scan without allocating beats hashing an upper-cased copy.
         if (Columns.size() <= 24) {
             for (size_t i = 0; i < Columns.size(); ++i)
-                if (QAnyStringView::compare(name, Columns[i].Name, Qt::CaseInsensitive) == 0)
+                if (sameName(name, Columns[i].Name))
                     return static_cast<int>(i);
             return -1;
         }
@@ -292,16 +333,23 @@ public:
         return *reinterpret_cast<const short *>(Row() + Columns[col].NullOffset) != 0;
     }
 
-    QByteArray RawText(const TColumn &c) const
+    // The bytes of a text column. Fixed-length columns lose their trailing blanks, as the original's
+    // data access did by default.
+    QByteArrayView RawTextView(const TColumn &c) const
     {
-        const unsigned char *p = Row() + c.Offset;
+        const char *p = reinterpret_cast<const char *>(Row() + c.Offset);
         if (c.Type == SQL_VARYING) {
             unsigned short len;
             memcpy(&len, p, 2);
-            return QByteArray(reinterpret_cast<const char *>(p + 2), len);
+            return QByteArrayView(p + 2, len);
         }
-        return QByteArray(reinterpret_cast<const char *>(p), static_cast<qsizetype>(c.Length));
+        qsizetype len = static_cast<qsizetype>(c.Length);
+        if (c.CharSet != kCsOctets)
+            while (len > 0 && p[len - 1] == ' ')
+                --len;
+        return QByteArrayView(p, len);
     }
+    QByteArray RawText(const TColumn &c) const { return RawTextView(c).toByteArray(); }
 
     // Integer types scaled; the unscaled value and the scale.
     qint64 RawInt(const TColumn &c) const
@@ -339,10 +387,10 @@ QVariant TField::AsVariant() const
     switch (c.Type) {
     case SQL_TEXT:
     case SQL_VARYING: {
-        const QByteArray raw = FRows->RawText(c);
+        const QByteArrayView raw = FRows->RawTextView(c);
         if (c.CharSet == kCsOctets)
-            return raw;
-        return Rtl::FromWin1252(raw);
+            return raw.toByteArray();
+        return Rtl::FromWin1252(raw.data(), raw.size());
     }
     case SQL_SHORT:
     case SQL_LONG:
@@ -379,7 +427,10 @@ QString TField::AsString() const
     switch (c.Type) {
     case SQL_TEXT:
     case SQL_VARYING:
-        return Rtl::FromWin1252(FRows->RawText(c));
+    {
+        const QByteArrayView raw = FRows->RawTextView(c);
+        return Rtl::FromWin1252(raw.data(), raw.size());
+    }
     case SQL_BLOB: {
         quint64 idx;
         memcpy(&idx, FRows->Row() + c.Offset, 8);
@@ -646,10 +697,7 @@ TParam &TParams::ParamByName(QAnyStringView name)
 TParam *TParams::FindParam(QAnyStringView name)
 {
     for (auto &p : FItems)
-        if (QAnyStringView::compare(name, p->Name(), Qt::CaseSensitive) == 0)
-            return p.get();
-    for (auto &p : FItems)
-        if (QAnyStringView::compare(name, p->Name(), Qt::CaseInsensitive) == 0)
+        if (sameName(name, p->Name()))
             return p.get();
     return nullptr;
 }
@@ -862,6 +910,7 @@ struct TQuery::TInputCache {
     std::vector<QByteArray> Texts;
     std::vector<unsigned> NewTypes, NewLengths;
     std::vector<int> NewScales;
+    Status St;   // reused by every execution
     ~TInputCache()
     {
         if (Output) Output->release();
@@ -1033,8 +1082,9 @@ void TQuery::Execute(bool wantRows)
     Prepare();
     Close();
     FRowsAffected = 0;
-    Status st;
     TInputCache &in = *FInput;
+    Status &st = in.St;
+    st.clear();
     const unsigned n = static_cast<unsigned>(in.DescribedTypes.size());
 
     // Text values encoded once; they decide the lengths of the message.

@@ -115,3 +115,21 @@ TEST(DbLifetimeTest, QueryOutlivingItsConnectionFailsCleanly)
     EXPECT_THROW(q->Open(), Rtl::Exception);
     q.reset();
 }
+
+TEST_F(DbTest, NamesMatchWithoutRegardToCase)
+{
+    TConnection &c = Conn();
+    TQuery q(&c);
+    q.SQL().setText("select 1 as CODIGO, 2 as SITUACAO from RDB$DATABASE where 1 = :Valor");
+    q.ParamByName("valor").setAsInteger(1);
+    EXPECT_EQ(q.Params().FindParam(QStringLiteral("VALOR")), &q.ParamByName("Valor"));
+    q.Open();
+    for (QString name : {QStringLiteral("codigo"), QStringLiteral("Codigo"), QStringLiteral("CODIGO")})
+        EXPECT_EQ(q.FieldByName(name).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(QLatin1String("CoDiGo")).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(u"Situacao").AsInteger(), 2);
+    EXPECT_FALSE(q.FindField("situação").has_value());
+    EXPECT_FALSE(q.FindField("CODIG").has_value());
+    EXPECT_FALSE(q.FindField("CODIGOS").has_value());
+}
