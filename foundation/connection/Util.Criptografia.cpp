@@ -1,4 +1,5 @@
 #include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/Util.Funcoes.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
 #include <QByteArray>
@@ -46,11 +47,6 @@ quint16 Passo(quint16 estado, int i, const QString &chave)
 int Deslocamento(quint16 estado)
 {
     return (estado >> 8) % 19;
-}
-
-QString ZeroFill3(int codigo)
-{
-    return QString::number(codigo).right(3).rightJustified(3, QLatin1Char('0'));
 }
 
 // Same name, base name and folder, another extension (which includes its dot).
@@ -141,11 +137,13 @@ QString Decripta(const QString &pValor)
 
 QString EncriptaASCII(const QString &pString, quint16 pTamanho)
 {
+    const Util::Funcoes::TFuncoes &funcoes = Util::Funcoes::TFuncoes::get();
     QString result;
     result.reserve(pTamanho * 3);
     for (int i = pTamanho; i >= 1; --i) {
         const QChar c = i <= pString.size() ? pString.at(i - 1) : QLatin1Char(' ');
-        result += ZeroFill3(c.unicode());
+        // Three digits a character; codes above 999 keep their last three.
+        result += funcoes.StrZero(static_cast<qint64>(c.unicode()), 3);
     }
     return result;
 }

@@ -1,20 +1,12 @@
 #include "foundation/log/Util.LogArquivo.h"
 #include "foundation/connection/Util.Enum.h"
+#include "foundation/log/LogWriter.h"
 #include "platform/os/Os.h"
-#include "platform/rtl/Exception.h"
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRandomGenerator>
-#include <QStringEncoder>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 namespace Util::LogArquivo {
 
@@ -22,66 +14,18 @@ using Util::Enum::TTipoLog;
 
 namespace {
 
-constexpr int kTentativasAbertura = 16;
-constexpr int kLarguraOrigem = 32;
-
-struct TRelogio {
-    QMutex Lock;
-    std::function<QDateTime()> Funcao;
-};
-
-TRelogio &Relogio()
+LogWriter::TRelogio &Relogio()
 {
-    static TRelogio r;
+    static LogWriter::TRelogio r;
     return r;
 }
 
-QDateTime Agora()
+QString FormataLinha(const QDateTime &quando, const QString &versao, quint64 thread, TTipoLog tipo,
+                     const QString &origem, const QString &texto)
 {
-    std::function<QDateTime()> funcao;
-    {
-        TRelogio &r = Relogio();
-        QMutexLocker lock(&r.Lock);
-        funcao = r.Funcao;
-    }
-    return funcao ? funcao() : QDateTime::currentDateTime();
-}
-
-// One event, captured on the caller's thread.
-struct TEvento {
-    QDateTime Quando;
-    quint64 Thread = 0;
-    TTipoLog Tipo = TTipoLog::Info;
-    QString Origem;
-    QString Texto;
-    QString Versao;
-};
-
-QString FormataLinha(const TEvento &e)
-{
-    const QDate dia = e.Quando.date();
-    const QTime hora = e.Quando.time();
-    const QString quando = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", dia.year(), dia.month(), dia.day(),
-                                             hora.hour(), hora.minute(), hora.second());
-    const QString thread = QStringLiteral("%1").arg(e.Thread, 8, 16, QLatin1Char('0')).toUpper();
-    const QString origem = e.Origem.isEmpty() ? QStringLiteral("*") : e.Origem.leftJustified(kLarguraOrigem);
-    return quando + u' ' + e.Versao + u' ' + thread + u' ' + Util::Enum::RetornaTextoTipoLog(e.Tipo)
-           + QStringLiteral(" : [") + origem + QStringLiteral("] ") + e.Texto + QStringLiteral("\r\n");
-}
-
-// Appends to the file, creating it when absent. Another writer (another program on the same file) may
-// hold it for a moment, hence the short random waits between attempts.
-void GravaNoArquivo(const QString &nomeArquivo, const QByteArray &dados)
-{
-    for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
-        QFile arquivo(nomeArquivo);
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            arquivo.write(dados);
-            return;
-        }
-        if (tentativa < kTentativasAbertura)
-            std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(1, 17)));
-    }
+    return LogWriter::TextoQuando(quando) + u' ' + versao + u' ' + LogWriter::TextoThread(thread) + u' '
+           + Util::Enum::RetornaTextoTipoLog(tipo) + QStringLiteral(" : [") + LogWriter::TextoOrigem(origem)
+           + QStringLiteral("] ") + texto + QStringLiteral("\r\n");
 }
 
 } // namespace
@@ -94,14 +38,7 @@ struct TLogArquivo::TImpl {
     QString vPrefixoLog;
     std::atomic<bool> vLogAtivo{true};
 
-    // Queue of the worker.
-    std::mutex FilaLock;
-    std::condition_variable TemTrabalho;
-    std::condition_variable Ociosa;
-    std::deque<TEvento> Fila;
-    bool Gravando = false;
-    bool Parar = false;
-    std::thread Trabalhador;
+    LogWriter::TEscritor Escritor{Relogio()};
 
     QString NomeDoDia(const QDate &dia)
     {
@@ -119,67 +56,26 @@ struct TLogArquivo::TImpl {
         if (!vLogAtivo.load())
             return;
         try {
-            TEvento e;
-            e.Thread = Os::CurrentThreadId();
-            e.Tipo = tipo;
-            e.Origem = origem;
-            e.Texto = texto;
-            e.Versao = Util::Enum::TextoVersao();
-            std::lock_guard<std::mutex> lock(FilaLock);
-            // Time taken under the queue lock so the lines of the file keep the order of their times.
-            e.Quando = Agora();
-            if (!Trabalhador.joinable())
-                Trabalhador = std::thread([this] { Executa(); });
-            Fila.push_back(std::move(e));
-            TemTrabalho.notify_one();
+            const quint64 thread = Os::CurrentThreadId();
+            const QString versao = Util::Enum::TextoVersao();
+            Escritor.Escreve([&](const QDateTime &quando) {
+                return LogWriter::TLinha{NomeDoDia(quando.date()),
+                                         FormataLinha(quando, versao, thread, tipo, origem, texto)};
+            });
         } catch (...) {
             // Logging never fails the caller.
         }
     }
 
-    void Executa()
+    void EscreveExcecao(TTipoLog tipo, const QString &origem, const std::exception &E) noexcept
     {
-        QStringEncoder codificador(QStringConverter::System);
-        for (;;) {
-            std::deque<TEvento> lote;
-            {
-                std::unique_lock<std::mutex> lock(FilaLock);
-                TemTrabalho.wait(lock, [this] { return Parar || !Fila.empty(); });
-                if (Fila.empty())
-                    return;
-                lote.swap(Fila);
-                Gravando = true;
-            }
-            try {
-                Grava(lote, codificador);
-            } catch (...) {
-                // The lines are lost; the log must not take the program down.
-            }
-            {
-                std::lock_guard<std::mutex> lock(FilaLock);
-                Gravando = false;
-                if (Fila.empty())
-                    Ociosa.notify_all();
-            }
+        // Switched off: not even the text is made.
+        if (!vLogAtivo.load())
+            return;
+        try {
+            EscreveLog(tipo, origem, LogWriter::TextoExcecao(E));
+        } catch (...) {
         }
-    }
-
-    // Lines of one file go in one write, so none is split by another writer.
-    void Grava(const std::deque<TEvento> &lote, QStringEncoder &codificador)
-    {
-        QString nomeAtual;
-        QByteArray dados;
-        for (const TEvento &e : lote) {
-            const QString nome = NomeDoDia(e.Quando.date());
-            if (nome != nomeAtual && !dados.isEmpty()) {
-                GravaNoArquivo(nomeAtual, dados);
-                dados.clear();
-            }
-            nomeAtual = nome;
-            dados += codificador.encode(FormataLinha(e));
-        }
-        if (!dados.isEmpty())
-            GravaNoArquivo(nomeAtual, dados);
     }
 };
 
@@ -191,20 +87,14 @@ TLogArquivo::TLogArquivo(const QString &pPrefixoLog)
     Relogio();
 
     d->vPrefixoLog = pPrefixoLog.isEmpty() ? Os::ProgramName() : pPrefixoLog;
-    d->NomeDoDia(Agora().date());
+    d->NomeDoDia(Relogio().Agora().date());
     QDir().mkpath(Os::ProgramDir() + QStringLiteral("log"));
 }
 
 TLogArquivo::~TLogArquivo()
 {
     d->EscreveLog(TTipoLog::Info, QStringLiteral("TLogArquivo"), QStringLiteral("**** Log finalizado ****"));
-    {
-        std::lock_guard<std::mutex> lock(d->FilaLock);
-        d->Parar = true;
-        d->TemTrabalho.notify_one();
-    }
-    if (d->Trabalhador.joinable())
-        d->Trabalhador.join();
+    d->Escritor.Encerra();
 }
 
 void TLogArquivo::Debug(const QString &pObj, const QString &pTexto)
@@ -227,36 +117,19 @@ void TLogArquivo::Erro(const QString &pObj, const QString &pTexto)
     d->EscreveLog(TTipoLog::Erro, pObj, pTexto);
 }
 
-namespace {
-QString TextoExcecao(const std::exception &E)
-{
-    return QStringLiteral("Exceção %1: %2").arg(Rtl::ExceptionClassName(E), Rtl::ExceptionMessage(E));
-}
-} // namespace
-
 void TLogArquivo::AlertaExcecao(const QString &pObj, const std::exception &E)
 {
-    if (!d->vLogAtivo.load())
-        return;
-    try {
-        d->EscreveLog(TTipoLog::Alerta, pObj, TextoExcecao(E));
-    } catch (...) {
-    }
+    d->EscreveExcecao(TTipoLog::Alerta, pObj, E);
 }
 
 void TLogArquivo::ErroExcecao(const QString &pObj, const std::exception &E)
 {
-    if (!d->vLogAtivo.load())
-        return;
-    try {
-        d->EscreveLog(TTipoLog::Erro, pObj, TextoExcecao(E));
-    } catch (...) {
-    }
+    d->EscreveExcecao(TTipoLog::Erro, pObj, E);
 }
 
 QString TLogArquivo::NomeLog()
 {
-    return d->NomeDoDia(Agora().date());
+    return d->NomeDoDia(Relogio().Agora().date());
 }
 
 bool TLogArquivo::LogAtivo() const
@@ -271,8 +144,7 @@ void TLogArquivo::setLogAtivo(bool pAtivo)
 
 void TLogArquivo::Flush()
 {
-    std::unique_lock<std::mutex> lock(d->FilaLock);
-    d->Ociosa.wait(lock, [this] { return d->Fila.empty() && !d->Gravando; });
+    d->Escritor.Flush();
 }
 
 TLogArquivo &RetornaLogArquivo()
@@ -283,9 +155,7 @@ TLogArquivo &RetornaLogArquivo()
 
 void SetRelogio(std::function<QDateTime()> pRelogio)
 {
-    TRelogio &r = Relogio();
-    QMutexLocker lock(&r.Lock);
-    r.Funcao = std::move(pRelogio);
+    Relogio().Define(std::move(pRelogio));
 }
 
 } // namespace Util::LogArquivo

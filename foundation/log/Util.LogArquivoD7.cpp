@@ -1,26 +1,20 @@
 #include "foundation/log/Util.LogArquivoD7.h"
 #include "foundation/connection/Util.Enum.h"
+#include "foundation/log/LogWriter.h"
 #include "platform/os/Os.h"
-#include "platform/rtl/Exception.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRandomGenerator>
 #include <QSet>
-#include <QStringEncoder>
 #include <archive.h>
 #include <archive_entry.h>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <future>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Util::LogArquivoD7 {
@@ -29,31 +23,13 @@ using Util::Enum::TTipoLog;
 
 namespace {
 
-constexpr int kTentativasAbertura = 16;
-constexpr int kLarguraOrigem = 32;
 // A file being archived is renamed first, so lines logged meanwhile go to a new file instead of being lost.
 const QString kSufixoArquivando = QStringLiteral(".arquivando");
 
-struct TRelogio {
-    QMutex Lock;
-    std::function<QDateTime()> Funcao;
-};
-
-TRelogio &Relogio()
+LogWriter::TRelogio &Relogio()
 {
-    static TRelogio r;
+    static LogWriter::TRelogio r;
     return r;
-}
-
-QDateTime Agora()
-{
-    std::function<QDateTime()> funcao;
-    {
-        TRelogio &r = Relogio();
-        QMutexLocker lock(&r.Lock);
-        funcao = r.Funcao;
-    }
-    return funcao ? funcao() : QDateTime::currentDateTime();
 }
 
 QString PastaLog()
@@ -61,36 +37,12 @@ QString PastaLog()
     return Os::ProgramDir() + QStringLiteral("log/");
 }
 
-struct TEvento {
-    QString Arquivo;   // fixed when the event is logged
-    QString Linha;
-};
-
 QString FormataLinha(const QDateTime &quando, quint64 thread, TTipoLog tipo, const QString &origem,
                      const QString &texto)
 {
-    const QDate dia = quando.date();
-    const QTime hora = quando.time();
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", dia.year(), dia.month(), dia.day(), hora.hour(),
-                             hora.minute(), hora.second())
-           + QStringLiteral("%1").arg(thread, 8, 16, QLatin1Char('0')).toUpper() + u' '
+    return LogWriter::TextoQuando(quando) + u' ' + LogWriter::TextoThread(thread) + u' '
            + Util::Enum::RetornaTextoTipoLog(tipo).trimmed() + QStringLiteral(" : [")
-           + (origem.isEmpty() ? QStringLiteral("*") : origem.leftJustified(kLarguraOrigem)) + QStringLiteral("] ")
-           + texto + QStringLiteral("\r\n");
-}
-
-// Appends, creating the file when absent; another program may hold it for a moment.
-void GravaNoArquivo(const QString &nomeArquivo, const QByteArray &dados)
-{
-    for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
-        QFile arquivo(nomeArquivo);
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            arquivo.write(dados);
-            return;
-        }
-        if (tentativa < kTentativasAbertura)
-            std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(1, 17)));
-    }
+           + LogWriter::TextoOrigem(origem) + QStringLiteral("] ") + texto + QStringLiteral("\r\n");
 }
 
 // ---- archiving ----
@@ -238,13 +190,7 @@ struct TLogArquivo::TImpl {
     QDate vDataLog;
     QString vPrefixoLog;
 
-    std::mutex FilaLock;
-    std::condition_variable TemTrabalho;
-    std::condition_variable Ociosa;
-    std::deque<TEvento> Fila;
-    bool Gravando = false;
-    bool Parar = false;
-    std::thread Trabalhador;
+    LogWriter::TEscritor Escritor{Relogio()};
 
     std::mutex ArquivamentoLock;
     std::vector<std::future<void>> Arquivamentos;
@@ -269,55 +215,20 @@ struct TLogArquivo::TImpl {
     {
         try {
             const quint64 thread = Os::CurrentThreadId();
-            std::lock_guard<std::mutex> lock(FilaLock);
-            // Time taken under the queue lock so the file keeps the lines in the order of their times.
-            const QDateTime quando = Agora();
-            TEvento e{NomeDoDia(quando.date()), FormataLinha(quando, thread, tipo, origem, texto)};
-            if (!Trabalhador.joinable())
-                Trabalhador = std::thread([this] { Executa(); });
-            Fila.push_back(std::move(e));
-            TemTrabalho.notify_one();
+            // The file is fixed when the line is logged.
+            Escritor.Escreve([&](const QDateTime &quando) {
+                return LogWriter::TLinha{NomeDoDia(quando.date()), FormataLinha(quando, thread, tipo, origem, texto)};
+            });
         } catch (...) {
             // Logging never fails the caller.
         }
     }
 
-    void Executa()
+    void EscreveExcecao(TTipoLog tipo, const QString &origem, const std::exception &E) noexcept
     {
-        QStringEncoder codificador(QStringConverter::System);
-        for (;;) {
-            std::deque<TEvento> lote;
-            {
-                std::unique_lock<std::mutex> lock(FilaLock);
-                TemTrabalho.wait(lock, [this] { return Parar || !Fila.empty(); });
-                if (Fila.empty())
-                    return;
-                lote.swap(Fila);
-                Gravando = true;
-            }
-            try {
-                // The lines of one file go in one write, so no other writer splits them.
-                QString nomeAtual;
-                QByteArray dados;
-                for (const TEvento &e : lote) {
-                    if (e.Arquivo != nomeAtual && !dados.isEmpty()) {
-                        GravaNoArquivo(nomeAtual, dados);
-                        dados.clear();
-                    }
-                    nomeAtual = e.Arquivo;
-                    dados += codificador.encode(e.Linha);
-                }
-                if (!dados.isEmpty())
-                    GravaNoArquivo(nomeAtual, dados);
-            } catch (...) {
-                // The lines are lost; the log must not take the program down.
-            }
-            {
-                std::lock_guard<std::mutex> lock(FilaLock);
-                Gravando = false;
-                if (Fila.empty())
-                    Ociosa.notify_all();
-            }
+        try {
+            EscreveLog(tipo, origem, LogWriter::TextoExcecao(E));
+        } catch (...) {
         }
     }
 
@@ -341,7 +252,7 @@ TLogArquivo::TLogArquivo(const QString &pPrefixoLog, bool pNomeComData)
     Relogio();
 
     d->vPrefixoLog = pPrefixoLog.isEmpty() ? Os::ProgramName() : pPrefixoLog;
-    d->vDataLog = Agora().date();
+    d->vDataLog = Relogio().Agora().date();
     d->vNomeArquivoLog = pNomeComData ? d->NomeDatado(d->vDataLog)
                                       : PastaLog() + QStringLiteral("Log") + d->vPrefixoLog + QStringLiteral(".txt");
     // Also for the undated form: without the folder every line would be lost.
@@ -353,13 +264,7 @@ TLogArquivo::TLogArquivo(const QString &pPrefixoLog, bool pNomeComData)
 TLogArquivo::~TLogArquivo()
 {
     d->EscreveLog(TTipoLog::Info, QStringLiteral("TLogArquivo"), QStringLiteral("**** Log finalizado ****"));
-    {
-        std::lock_guard<std::mutex> lock(d->FilaLock);
-        d->Parar = true;
-        d->TemTrabalho.notify_one();
-    }
-    if (d->Trabalhador.joinable())
-        d->Trabalhador.join();
+    d->Escritor.Encerra();
     d->AguardaArquivamentos();
 }
 
@@ -383,39 +288,26 @@ void TLogArquivo::Erro(const QString &pObj, const QString &pTexto)
     d->EscreveLog(TTipoLog::Erro, pObj, pTexto);
 }
 
-namespace {
-QString TextoExcecao(const std::exception &E)
-{
-    return QStringLiteral("Exceção %1: %2").arg(Rtl::ExceptionClassName(E), Rtl::ExceptionMessage(E));
-}
-} // namespace
-
 void TLogArquivo::AlertaExcecao(const QString &pObj, const std::exception &E)
 {
-    try {
-        d->EscreveLog(TTipoLog::Alerta, pObj, TextoExcecao(E));
-    } catch (...) {
-    }
+    d->EscreveExcecao(TTipoLog::Alerta, pObj, E);
 }
 
 void TLogArquivo::ErroExcecao(const QString &pObj, const std::exception &E)
 {
-    try {
-        d->EscreveLog(TTipoLog::Erro, pObj, TextoExcecao(E));
-    } catch (...) {
-    }
+    d->EscreveExcecao(TTipoLog::Erro, pObj, E);
 }
 
 QString TLogArquivo::NomeLog()
 {
-    return d->NomeDoDia(Agora().date());
+    return d->NomeDoDia(Relogio().Agora().date());
 }
 
 void TLogArquivo::ValidaLogs()
 {
     try {
         const QString pasta = PastaLog();
-        const QDate hoje = Agora().date();
+        const QDate hoje = Relogio().Agora().date();
         std::lock_guard<std::mutex> lock(d->ArquivamentoLock);
         std::erase_if(d->Arquivamentos, [](const std::future<void> &f) {
             return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -428,10 +320,7 @@ void TLogArquivo::ValidaLogs()
 
 void TLogArquivo::Flush()
 {
-    {
-        std::unique_lock<std::mutex> lock(d->FilaLock);
-        d->Ociosa.wait(lock, [this] { return d->Fila.empty() && !d->Gravando; });
-    }
+    d->Escritor.Flush();
     d->AguardaArquivamentos();
 }
 
@@ -443,9 +332,7 @@ TLogArquivo &RetornaLogArquivoD7()
 
 void SetRelogio(std::function<QDateTime()> pRelogio)
 {
-    TRelogio &r = Relogio();
-    QMutexLocker lock(&r.Lock);
-    r.Funcao = std::move(pRelogio);
+    Relogio().Define(std::move(pRelogio));
 }
 
 } // namespace Util::LogArquivoD7

@@ -569,6 +569,19 @@ void TPrintFast::ImprimePelaPlataforma()
     FLinhasDriver.clear();
 }
 
+void TPrintFast::PreparaPreview(PFPrev::TPFPreview &form, bool estiloWindows)
+{
+    form.CursorNoInicio();
+    form.SetPath(FArquivoDoJob);
+    form.setFonteDialogo(FWindows.Font);
+    form.PrintFast1->setQtLines(FQtLines);
+    form.setWin(estiloWindows);
+    form.setRowSp(FWindows.LineSpace);
+    form.setOrientation(FWindows.Orientation);
+    form.setNumLinhas(FQtLines);
+    form.setNumColunas(FPageWidth);
+}
+
 void TPrintFast::FimImpr()
 {
     auto &e = estado();
@@ -585,15 +598,7 @@ void TPrintFast::FimImpr()
         if (FPrintFileSaved) {
             form.ConcluiReimpressao();
         } else {
-            form.CursorNoInicio();
-            form.SetPath(FArquivoDoJob);
-            form.setFonteDialogo(FWindows.Font);
-            form.PrintFast1->setQtLines(FQtLines);
-            form.setWin(e.EstiloWindows);
-            form.setRowSp(FWindows.LineSpace);
-            form.setOrientation(FWindows.Orientation);
-            form.setNumLinhas(FQtLines);
-            form.setNumColunas(FPageWidth);
+            PreparaPreview(form, e.EstiloWindows);
             if (FUtilizarFastReport) {
                 form.setOrientacaoPagina(FPaisagem ? poLandscape : poPortrait);
                 form.setTamanhoFonte(FTamFonteWin);
@@ -830,15 +835,7 @@ void TPrintFast::PPrintFileSaved()
     });
     PFPrev::TPFPreview &form = *e.PFPreview;
     form.OcultaTexto();
-    form.CursorNoInicio();
-    form.SetPath(FArquivoDoJob);
-    form.setFonteDialogo(FWindows.Font);
-    form.PrintFast1->setQtLines(FQtLines);
-    form.setWin(FWindows.PrintForWindows);
-    form.setRowSp(FWindows.LineSpace);
-    form.setOrientation(FWindows.Orientation);
-    form.setNumLinhas(FQtLines);
-    form.setNumColunas(FPageWidth);
+    PreparaPreview(form, FWindows.PrintForWindows);
     form.SetPrintFileSaved(true);
     form.exec();
     form.SetPrintFileSaved(false);

@@ -223,6 +223,8 @@ private:
     void Escreve(const QString &texto);
     void AdicionaLinhaVisualizacao(const QString &linha);
     void LacoReimpressao();
+    // The preview shows this job's file with its page, font and size settings.
+    void PreparaPreview(PFPrev::TPFPreview &form, bool estiloWindows);
     void ImprimePelaPlataforma();
     bool PeloDriverSemPreview() const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "foundation/log/Util.LogArquivoD7.h"
+#include "foundation/tests/LogTestSupport.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
 #include <QDateTime>
@@ -7,31 +8,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <archive.h>
 #include <archive_entry.h>
 #include <stdexcept>
 
+using LogTestSupport::Linhas;
+using LogTestSupport::TRelogioManual;
 using Util::LogArquivoD7::TLogArquivo;
 
 namespace {
-
-struct TRelogioManual {
-    QMutex Lock;
-    QDateTime Agora;
-    void Define(const QDateTime &dt)
-    {
-        QMutexLocker l(&Lock);
-        Agora = dt;
-    }
-    QDateTime Le()
-    {
-        QMutexLocker l(&Lock);
-        return Agora;
-    }
-};
 
 const QRegularExpression kLinha(QStringLiteral(
     R"(^(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}) ([0-9A-F]{8}) (DEBUG|INFO|ALERTA|ERRO) : \[(.*?)\] (.*)$)"));
@@ -87,18 +74,6 @@ protected:
         return Pasta() + QStringLiteral("Log") + prefixo + dia.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
     }
 
-    static QStringList Linhas(const QString &arquivo)
-    {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QString texto = QString::fromUtf8(f.readAll());
-        EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
-        QStringList linhas = texto.split(QStringLiteral("\r\n"));
-        linhas.removeLast();
-        return linhas;
-    }
-
     void UsaRelogio(TRelogioManual &r)
     {
         Util::LogArquivoD7::SetRelogio([&r] { return r.Le(); });
@@ -120,7 +95,7 @@ TEST_F(LogArquivoD7Test, DatedLogStartsAndEndsWithItsOwnLines)
     relogio.Define(QDateTime(QDate(2026, 12, 16), QTime(9, 15, 2, 500)));
     UsaRelogio(relogio);
     const QString arquivo = Datado(QStringLiteral("NFSe"), QDate(2026, 12, 16));
-    const QString thread = QStringLiteral("%1").arg(Os::CurrentThreadId(), 8, 16, QLatin1Char('0')).toUpper();
+    const QString thread = LogTestSupport::ThreadAtual();
     {
         TLogArquivo log(QStringLiteral("NFSe"), true);
         EXPECT_EQ(log.NomeLog(), arquivo);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "foundation/connection/Util.Enum.h"
 #include "foundation/log/Util.LogArquivo.h"
+#include "foundation/tests/LogTestSupport.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
 #include <QDateTime>
@@ -8,31 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <stdexcept>
 #include <thread>
 
+using LogTestSupport::Linhas;
+using LogTestSupport::TRelogioManual;
 using Util::LogArquivo::TLogArquivo;
 
 namespace {
-
-// A clock the test moves by hand.
-struct TRelogioManual {
-    QMutex Lock;
-    QDateTime Agora;
-    void Define(const QDateTime &dt)
-    {
-        QMutexLocker l(&Lock);
-        Agora = dt;
-    }
-    QDateTime Le()
-    {
-        QMutexLocker l(&Lock);
-        return Agora;
-    }
-};
 
 const QRegularExpression kLinha(QStringLiteral(
     R"(^(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}) (.*) ([0-9A-F]{8}) (DEBUG |INFO  |ALERTA|ERRO  ) : \[(.*?)\] (.*)$)"));
@@ -57,21 +43,6 @@ protected:
     {
         return FDir.path() + QStringLiteral("/log/Log") + prefixo + dia.toString(QStringLiteral("yyyyMMdd"))
                + QStringLiteral(".txt");
-    }
-
-    // Lines of a file, each checked to end with CR LF.
-    static QStringList Linhas(const QString &arquivo)
-    {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QString texto = QString::fromUtf8(f.readAll());
-        EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
-        QStringList linhas = texto.split(QStringLiteral("\r\n"));
-        linhas.removeLast();
-        for (const QString &l : linhas)
-            EXPECT_FALSE(l.contains(u'\n') || l.contains(u'\r')) << qPrintable(l);
-        return linhas;
     }
 
     void UsaRelogio(TRelogioManual &r)
@@ -106,7 +77,7 @@ TEST_F(LogArquivoTest, LineFormatIsExact)
         log.Flush();
         const QStringList linhas = Linhas(arquivo);
         ASSERT_EQ(linhas.size(), 1);
-        const QString thread = QStringLiteral("%1").arg(Os::CurrentThreadId(), 8, 16, QLatin1Char('0')).toUpper();
+        const QString thread = LogTestSupport::ThreadAtual();
         EXPECT_EQ(linhas[0], QStringLiteral("2026-12-16 09:15:02 1.0.0.7 ") + thread
                                  + QStringLiteral(" DEBUG  : [TConexao                        ] CarregaParametros"));
     }

@@ -1,5 +1,6 @@
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Funcoes.h"
 #include "foundation/web/BO.REST.h"
 #include "foundation/web/Util.REST.h"
 #include "platform/os/Os.h"
@@ -52,29 +53,6 @@ QString TextoJSON(const QString &valor)
     return QString::fromUtf8(texto.mid(1, texto.size() - 2));
 }
 
-// CPF separators below 12 characters, CNPJ separators otherwise; missing digits show as blanks.
-QString FormataCNPJCPF(const QString &valor)
-{
-    const QString mascara = valor.size() < 12 ? QStringLiteral("000.000.000-00") : QStringLiteral("00.000.000/0000-00");
-    QString r;
-    qsizetype i = 0;
-    for (const QChar m : mascara) {
-        if (m == u'0')
-            r += i < valor.size() ? valor[i++] : QChar(u' ');
-        else
-            r += m;
-    }
-    return r;
-}
-
-QString NomeUsuarioMaquina()
-{
-    QString nome = qEnvironmentVariable("USERNAME");
-    if (nome.isEmpty())
-        nome = qEnvironmentVariable("USER");
-    return nome;
-}
-
 int TempoLimite()
 {
     bool ok = false;
@@ -97,10 +75,10 @@ QString TThreadDataAnalyticsRest::GeraCorpoRotina(const QString &pUnit, const QS
     const TEmpresaLogada empresa = fonte();
 
     const std::pair<const char *, QString> membros[] = {
-        {"nomeUsuario", NomeUsuarioMaquina()},
+        {"nomeUsuario", Util::Funcoes::TFuncoes::get().RetornaNomeUsuarioMaquina()},
         {"unit", pUnit},
         {"rotina", pRotina},
-        {"cnpj", FormataCNPJCPF(empresa.CNPJ)},
+        {"cnpj", Util::Funcoes::TFuncoes::get().FormataCNPJCPF(empresa.CNPJ)},
         {"nomeCnpj", empresa.Nome},
         {"versao", Util::Enum::TextoVersao()},
     };

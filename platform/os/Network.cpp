@@ -20,6 +20,23 @@ bool EnderecoUtil(const QNetworkAddressEntry &e)
            !(ip.protocol() == QAbstractSocket::IPv6Protocol && ip.isLinkLocal());
 }
 
+// The usable addresses of the interfaces that are up, running and not loopback, in the system's order.
+QList<QNetworkAddressEntry> EnderecosUteis()
+{
+    QList<QNetworkAddressEntry> enderecos;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &i : interfaces) {
+        const auto f = i.flags();
+        if (!f.testFlag(QNetworkInterface::IsUp) || !f.testFlag(QNetworkInterface::IsRunning) ||
+            f.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &e : i.addressEntries())
+            if (EnderecoUtil(e))
+                enderecos.append(e);
+    }
+    return enderecos;
+}
+
 // One request; the status code, and the Location header when there is one.
 int UmaRequisicao(const QUrl &url, int connectTimeoutMs, int readTimeoutMs, const QByteArray &userAgent,
                   QByteArray &location, QString &erro)
@@ -107,31 +124,14 @@ int UmaRequisicao(const QUrl &url, int connectTimeoutMs, int readTimeoutMs, cons
 
 bool HasNetworkConnection()
 {
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &i : interfaces) {
-        const auto f = i.flags();
-        if (!f.testFlag(QNetworkInterface::IsUp) || !f.testFlag(QNetworkInterface::IsRunning) ||
-            f.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry &e : i.addressEntries())
-            if (EnderecoUtil(e))
-                return true;
-    }
-    return false;
+    return !EnderecosUteis().isEmpty();
 }
 
 QString LocalIPv4()
 {
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &i : interfaces) {
-        const auto f = i.flags();
-        if (!f.testFlag(QNetworkInterface::IsUp) || !f.testFlag(QNetworkInterface::IsRunning) ||
-            f.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry &e : i.addressEntries())
-            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && EnderecoUtil(e))
-                return e.ip().toString();
-    }
+    for (const QNetworkAddressEntry &e : EnderecosUteis())
+        if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+            return e.ip().toString();
     const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
     for (const QHostAddress &a : info.addresses())
         if (a.protocol() == QAbstractSocket::IPv4Protocol)
