@@ -1,5 +1,6 @@
 #include "foundation/data/UGenericDAO.h"
 #include "foundation/helpers/UClassFuncoes.Propriedades.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Win1252.h"
@@ -619,6 +620,20 @@ QVariant TGenericDAO::RetornaCampoDefault(const QString &pCondicao, const QStrin
 bool TGenericDAO::Existe(const QString &pCondicao)
 {
     return RetornaCampoDefault(pCondicao, QStringLiteral("*"), false).toBool();
+}
+
+void TGenericDAO::CarregaLista(Db::TClientDataSet &pDados, const QString &pCondicao)
+{
+    Db::TQuery qry(vConexao);
+    qry.SQL().setText(QStringLiteral(" SELECT *") + QString(11, QLatin1Char(' ')) + QStringLiteral("FROM ") + vEntidade +
+                      LinhaCondicao(pCondicao));
+    if (pDados.Active()) {
+        pDados.EmptyDataSet();
+        pDados.ClearFields();
+        pDados.FieldDefs().Clear();
+        pDados.Close();
+    }
+    pDados.LoadFromQuery(qry);
 }
 
 // ---------------------------------------------------------------- descriptions

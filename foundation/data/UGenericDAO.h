@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace Db {
+class TClientDataSet;
 class TConnection;
 class TQuery;
 } // namespace Db
@@ -87,6 +88,10 @@ public:
     // pDefault when no row matched or the value is NULL.
     QVariant RetornaCampoDefault(const QString &pCondicao, const QString &pCampo, const QVariant &pDefault);
     bool Existe(const QString &pCondicao);
+
+    // Every matching row into the in-memory dataset, which takes the table's columns (an open one is
+    // emptied, loses its fields and definitions and is closed first). Database errors pass unchanged.
+    void CarregaLista(Db::TClientDataSet &pDados, const QString &pCondicao = QString());
 
     // "COLUMN=description" of each described column; read once and kept.
     const Rtl::TStringList &Dicionario();

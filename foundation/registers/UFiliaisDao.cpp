@@ -7,6 +7,7 @@
 #include "foundation/registers/UFiliais.h"
 #include "foundation/registers/URegimeEspecial.h"
 #include "foundation/registers/URegimeEspecialDao.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Win1252.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
@@ -451,6 +452,28 @@ std::unique_ptr<TFiliais> TFiliaisDao::fRetornaWhere(const QString &vWhere)
         return PrimeiraLinha(q);
     } catch (const std::exception &e) {
         throw Rtl::Exception(QStringLiteral("Erro ao buscar filial.") + kCr + Rtl::ExceptionMessage(e));
+    }
+}
+
+void TFiliaisDao::CarregaLista(const QString &pCampos, const QString &pCondicao, Db::TClientDataSet &pClient,
+                               quint8 pOrdem)
+{
+    try {
+        TQueryBdeDbExpress q(pConexao);
+        q.SQL().setText(QStringLiteral("SELECT ") + pCampos + QStringLiteral(" FROM FILIAIS"));
+        if (!pCondicao.isEmpty())
+            q.SQL().Add(QStringLiteral(" WHERE ") + pCondicao);
+        q.SQL().Add(pOrdem != 0 ? QStringLiteral("ORDER BY FILIAIS.CODEMPRESA") : QStringLiteral("ORDER BY FILIAIS.NOMEEMPRESA"));
+        if (pClient.Active()) {
+            pClient.EmptyDataSet();
+            pClient.ClearFields();
+            pClient.FieldDefs().Clear();
+            pClient.Close();
+        }
+        pClient.LoadFromQuery(q.DataSet());
+    } catch (const std::exception &e) {
+        throw Rtl::Exception(QStringLiteral("Não foi possível retornar os registros da tabela de filiais.") + kCr +
+                             QStringLiteral("Motivo: ") + Rtl::ExceptionMessage(e));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace Db {
+class TClientDataSet;
 class TConnection;
 }
 namespace UFiliais {
@@ -24,6 +25,8 @@ public:
                                                            const QString &pOrdenarPor = QString());
     // vWhere is a complete clause, WHERE included.
     std::unique_ptr<UFiliais::TFiliais> fRetornaWhere(const QString &vWhere);
+    // The columns pCampos of the matching companies into pClient, by code (pOrdem not 0) or by name.
+    void CarregaLista(const QString &pCampos, const QString &pCondicao, Db::TClientDataSet &pClient, quint8 pOrdem);
 
     bool FInsere(const UFiliais::TFiliais &vpObjFiliais);
     bool FInsereColecao(const UFiliais::TColFiliais &vpColeFiliais);

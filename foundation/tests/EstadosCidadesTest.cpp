@@ -300,7 +300,7 @@ TEST_F(EstadosCidadesTest, FailuresCarryTheSystemsTexts)
     // Reads let the database's error through; the whole-table read names its class.
     EXPECT_THROW(cidades.FRetorna("1"), Db::EDatabaseError);
     const QString todas = Mensagem([&] { cidades.RetornaTodasCidades(); });
-    EXPECT_TRUE(todas.endsWith("\rEFDDBEngineException")) << todas.toStdString();
+    EXPECT_TRUE(todas.endsWith("\rEDatabaseError")) << todas.toStdString();
     EXPECT_TRUE(todas.contains("CIDADES")) << todas.toStdString();
 }
 

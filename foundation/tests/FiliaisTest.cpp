@@ -4,6 +4,7 @@
 #include "foundation/registers/UEstados.h"
 #include "foundation/registers/UFiliais.h"
 #include "foundation/registers/UFiliaisDao.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/ui/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 
@@ -594,7 +595,7 @@ TEST_F(FiliaisTest, SpecialRegimeInForceToday)
     Conn().ExecSQL("drop table REGIMEESPECIAL");
     const QString m = Mensagem([&] { TFilialBO::getInstancia().EmpresaEstaComRegimeEspecialValido("01"); });
     EXPECT_TRUE(m.startsWith("Falha ao consultar se a filial tem regime especial.\"\r")) << m.toStdString();
-    EXPECT_TRUE(m.endsWith("\rEFDDBEngineException")) << m.toStdString();
+    EXPECT_TRUE(m.endsWith("\rEDatabaseError")) << m.toStdString();
 }
 
 TEST_F(FiliaisTest, CrtCodeForCte)
@@ -673,4 +674,35 @@ TEST_F(FiliaisTest, BusinessObjectReadsOnTheSharedConnection)
     EXPECT_EQ(Codigos(bo.RetornaListaFiliais().get()), QStringList({"01", "02"}));
     EXPECT_EQ(Codigos(bo.RetornaListaFiliais("NOMEEMPRESA = 'MATRIZ'", "").get()), QStringList({"01"}));
     EXPECT_EQ(bo.RetornaListaFiliais("1 = 0", ""), nullptr);
+}
+
+TEST_F(FiliaisTest, CarregaListaLoadsTheChosenColumns)
+{
+    Insere({Filial("10", "ALFA"), Filial("02", "BETA"), Filial("01", "GAMA")});
+    TFiliaisDao dao(&Conn());
+    Db::TClientDataSet client;
+    const auto codigos = [&client] {
+        QStringList l;
+        for (client.First(); !client.Eof(); client.Next())
+            l << client.FieldByName("CODEMPRESA").AsString();
+        return l;
+    };
+
+    dao.CarregaLista("CODEMPRESA, NOMEEMPRESA", "", client, 1);
+    ASSERT_EQ(client.FieldCount(), 2);
+    EXPECT_EQ(client.Fields(1).FieldName(), "NOMEEMPRESA");
+    EXPECT_EQ(codigos(), QStringList({"01", "02", "10"}));
+
+    // Reloading an open dataset: other columns, a condition, the order by name.
+    dao.CarregaLista("FILIAIS.CODEMPRESA", "NOMEEMPRESA <> 'BETA'", client, 0);
+    EXPECT_EQ(client.FieldCount(), 1);
+    EXPECT_EQ(codigos(), QStringList({"10", "01"}));
+    dao.CarregaLista("*", "CODEMPRESA = '99'", client, 1);
+    EXPECT_TRUE(client.Active());
+    EXPECT_TRUE(client.IsEmpty());
+    EXPECT_TRUE(client.FindField("CGC").has_value());
+
+    const QString m = Mensagem([&] { dao.CarregaLista("COLUNA_QUE_NAO_EXISTE", "", client, 0); });
+    EXPECT_TRUE(m.startsWith("Não foi possível retornar os registros da tabela de filiais.\rMotivo: ")) << m.toStdString();
+    EXPECT_TRUE(m.contains("COLUNA_QUE_NAO_EXISTE")) << m.toStdString();
 }

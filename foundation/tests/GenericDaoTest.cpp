@@ -1,5 +1,6 @@
 #include "foundation/data/UGenericDAO.h"
 #include "foundation/helpers/UClassFuncoes.Propriedades.h"
+#include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Classes.h"
 #include "tests/support/TestSupport.h"
@@ -520,4 +521,46 @@ TEST_F(GenericDaoTest, WorksOnTheSharedConnection)
         EXPECT_EQ(dao.Retorna<TTesteDao>(QStringLiteral("ID = 1"))->Nome(), QStringLiteral("compartilhado"));
     }
     EXPECT_EQ(count("NOME = 'compartilhado'"), 1);
+}
+
+TEST_F(GenericDaoTest, CarregaListaFillsAClientDataSet)
+{
+    TDao dao(&Conn());
+    insere(dao, {3, 1, 2});
+    Db::TClientDataSet dados;
+    dados.FieldDefs().Add("OUTRO", Db::TFieldType::ftString, 5);
+    dados.CreateDataSet();
+    dados.AppendRecord({"x"});
+
+    // An open dataset of another layout takes the table's columns and the matching rows.
+    dao.CarregaLista(dados, QStringLiteral("ID >= 2"));
+    ASSERT_TRUE(dados.Active());
+    EXPECT_FALSE(dados.FindField("OUTRO").has_value());
+    EXPECT_EQ(dados.FieldCount(), 9);
+    EXPECT_EQ(dados.RecordCount(), 2);
+    ASSERT_TRUE(dados.Locate("ID", 3));
+    const auto r = registro(3, QStringLiteral("Nome 3"));
+    EXPECT_EQ(dados.FieldByName("NOME").AsString(), r->Nome());
+    EXPECT_DOUBLE_EQ(dados.FieldByName("VALOR").AsFloat(), r->Valor());
+    EXPECT_EQ(dados.FieldByName("PRECO").AsCurrency(), r->Preco());
+    EXPECT_EQ(dados.FieldByName("DATA").AsDateTime().Value(), r->Data().Value());
+    EXPECT_EQ(dados.FieldByName("ATIVO").AsInteger(), 1);
+    EXPECT_EQ(dados.FieldByName("GRANDE").AsLargeInt(), 3000);
+
+    dao.CarregaLista(dados, QStringLiteral("where NOME = 'Nome 1'"));
+    EXPECT_EQ(dados.RecordCount(), 1);
+    EXPECT_EQ(dados.FieldByName("ID").AsInteger(), 1);
+    dao.CarregaLista(dados);
+    EXPECT_EQ(dados.RecordCount(), 3);
+    dao.CarregaLista(dados, QStringLiteral("ID > 100"));
+    EXPECT_TRUE(dados.Active());
+    EXPECT_TRUE(dados.IsEmpty());
+    EXPECT_EQ(dados.FieldCount(), 9);
+
+    // The database's own error, not wrapped; the dataset was emptied and closed before.
+    const QString m = erro([&] { dao.CarregaLista(dados, QStringLiteral("NAO_EXISTE = 1")); });
+    EXPECT_TRUE(m.contains(QStringLiteral("NAO_EXISTE"))) << m.toStdString();
+    EXPECT_FALSE(m.startsWith(QStringLiteral("Não foi possível"))) << m.toStdString();
+    EXPECT_FALSE(dados.Active());
+    EXPECT_EQ(dados.FieldCount(), 0);
 }

@@ -153,7 +153,7 @@ TEST_F(UsuarioBOTest, NivelDeAcesso)
     EXPECT_EQ(BO().RetornaNivelAcesso("", "PRODINS"), 0);
     const QString erro = Erro([&] { BO().RetornaNivelAcesso("VENDEDOR", "PRODINS"); });
     EXPECT_TRUE(erro.startsWith("Houve um erro ao consultar o usuário.\r")) << erro.toStdString();
-    EXPECT_TRUE(erro.endsWith("\rEFDDBEngineException\rException")) << erro.toStdString();
+    EXPECT_TRUE(erro.endsWith("\rEDatabaseError\rException")) << erro.toStdString();
 }
 
 TEST_F(UsuarioBOTest, TurnoDoCaixaAberto)

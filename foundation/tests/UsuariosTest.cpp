@@ -452,7 +452,7 @@ TEST_F(UsuariosTest, FalhaDeConsultaDoUsuario)
         FAIL();
     } catch (const Rtl::Exception &e) {
         EXPECT_TRUE(e.Message().startsWith("Houve um erro ao consultar o usuário.\r")) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().endsWith("\rEFDDBEngineException")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith("\rEDatabaseError")) << e.Message().toStdString();
     }
 }
 

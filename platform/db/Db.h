@@ -28,7 +28,7 @@ class EDatabaseError : public Rtl::Exception {
 public:
     EDatabaseError(const QString &message, int sqlCode = 0, qint64 gdsCode = 0)
         : Rtl::Exception(message), FSqlCode(sqlCode), FGdsCode(gdsCode) {}
-    QString ClassName() const override { return QStringLiteral("EFDDBEngineException"); }
+    QString ClassName() const override { return QStringLiteral("EDatabaseError"); }
     int SqlCode() const { return FSqlCode; }
     qint64 GdsCode() const { return FGdsCode; }
     // Unique or primary key violation, foreign key violation, lock conflict.
