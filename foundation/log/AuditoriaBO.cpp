@@ -37,4 +37,15 @@ bool TAuditoriaBO::ExisteAuditoria(const QString &pFiltro)
     }
 }
 
+void TAuditoriaBO::CarregaDocumentos(Db::TClientDataSet &pDados, const QString &pCondicao)
+{
+    try {
+        UAuditoriaDAO::TAuditoriaDAO dao(Util::Conexao::TConexao::get().getConn());
+        dao.CarregaLista(pDados, pCondicao);
+    } catch (const std::exception &e) {
+        throw Rtl::Exception(QStringLiteral("Falha ao verificar existência de auditoria.\r") +
+                             Rtl::ExceptionMessage(e));
+    }
+}
+
 } // namespace AuditoriaBO

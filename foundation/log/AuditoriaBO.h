@@ -6,6 +6,9 @@
 namespace UAuditoria {
 class TAuditoria;
 }
+namespace Db {
+class TClientDataSet;
+}
 
 namespace AuditoriaBO {
 
@@ -22,6 +25,8 @@ public:
     bool RegistraAuditoria(UAuditoria::TAuditoria *pAuditoria);
     // A row matches the condition (a literal SQL fragment); false for an empty one without asking.
     bool ExisteAuditoria(const QString &pFiltro);
+    // Loads the cancellation list matching the condition into the in-memory dataset.
+    void CarregaDocumentos(Db::TClientDataSet &pDados, const QString &pCondicao);
 
 private:
     TAuditoriaBO() = default;

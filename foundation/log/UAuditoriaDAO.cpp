@@ -64,4 +64,17 @@ QString TAuditoriaDAO::SQLCarregaLista(const QString &pCondicao)
            LinhaCondicao(pCondicao);
 }
 
+void TAuditoriaDAO::CarregaLista(Db::TClientDataSet &pDados, const QString &pCondicao)
+{
+    Db::TQuery qry(Conexao());
+    qry.SQL().setText(SQLCarregaLista(pCondicao));
+    if (pDados.Active()) {
+        pDados.EmptyDataSet();
+        pDados.ClearFields();
+        pDados.FieldDefs().Clear();
+        pDados.Close();
+    }
+    pDados.LoadFromQuery(qry);
+}
+
 } // namespace UAuditoriaDAO

@@ -1,6 +1,7 @@
 #pragma once
 // Data access of AUDITORIA through the generic data access, and the cancellation list the screens show.
 #include "foundation/data/UGenericDAO.h"
+#include "platform/db/ClientDataSet.h"
 #include <QString>
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
     // The cancellation list: customer and seller as "code-name", the document kind as text
     // (DESCTIPODOCUMENTOPEDIDO), then every column of AUDITORIA; the condition as in every read.
     static QString SQLCarregaLista(const QString &pCondicao);
+    // Loads that list into the in-memory dataset, emptied first.
+    void CarregaLista(Db::TClientDataSet &pDados, const QString &pCondicao);
 };
 
 } // namespace UAuditoriaDAO

@@ -286,3 +286,33 @@ TEST_F(LogBOTest, ListaDeCancelamentos)
     q.Open();
     EXPECT_TRUE(q.IsEmpty());
 }
+
+TEST_F(LogBOTest, DocumentosCarregadosNaLista)
+{
+    UAuditoriaDAO::TAuditoriaDAO dao(Shared());
+    for (const char *id : {"1", "2", "3"}) {
+        TAuditoria a;
+        a.setId(id);
+        a.setCodempresa(QString(id) == "3" ? "02" : "01");
+        dao.Insere(a);
+    }
+    Db::TClientDataSet dados;
+    dados.FieldDefs().Add("OUTRO", Db::TFieldType::ftString, 5);
+    dados.CreateDataSet();
+    dados.Append();
+    dados.FieldByName("OUTRO").setAsString("x");
+    dados.Post();
+
+    // An open dataset is emptied and takes the list's fields.
+    AuditoriaBO::TAuditoriaBO::get().CarregaDocumentos(dados, "AUDITORIA.CODEMPRESA = '01'");
+    EXPECT_EQ(dados.RecordCount(), 2);
+    EXPECT_FALSE(dados.FindField("OUTRO").has_value());
+    EXPECT_TRUE(dados.FindField("DESCTIPODOCUMENTOPEDIDO").has_value());
+
+    try {
+        AuditoriaBO::TAuditoriaBO::get().CarregaDocumentos(dados, "COLUNA_QUE_NAO_EXISTE = 1");
+        FAIL();
+    } catch (const Rtl::Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith("Falha ao verificar existência de auditoria.\r")) << e.Message().toStdString();
+    }
+}
