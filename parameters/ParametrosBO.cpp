@@ -62,6 +62,13 @@ std::shared_ptr<UParacad::TParacad> TParametrosBO::RetornaParaCad()
     return vParaCad;
 }
 
+std::shared_ptr<const UParacad::TParacad> TParametrosBO::RetornaParaCadOuPadrao()
+{
+    if (auto cad = RetornaParaCad())
+        return cad;
+    return std::make_shared<const UParacad::TParacad>();
+}
+
 std::shared_ptr<UParamdav::TParamdav> TParametrosBO::getParamdav(const QString &pCodempresa)
 {
     if (vParamDav && vParamDav->Codempresa() == pCodempresa)

@@ -3,7 +3,7 @@
 // its data-access object on the facade's connection and keeps the record: one-row tables once per
 // process, per-company tables while the same company is asked for, key/value parameters on every call.
 //
-//   if (auto cad = TParametrosBO::getInstancia().RetornaParaCad(); cad && cad->Usarlog() == "S") ...
+//   if (TParametrosBO::getInstancia().RetornaParaCadOuPadrao()->Usarlog() == "S") ...
 //
 // Records come back shared: the facade keeps its reference until it replaces or drops the record, and
 // a caller that holds one keeps it alive. Nothing here locks: use it from one thread.
@@ -46,6 +46,10 @@ public:
     // A failed read raises "Falha ao buscar paracad.", CR and the reason.
     std::shared_ptr<UParacad::TParacad> RetornaParaCad();
     std::shared_ptr<UParacad::TParacad> ParaCad() { return RetornaParaCad(); }
+    // For readers of the settings (the audit-trail switch USARLOG among them): the same record, or, while
+    // PARACAD has no row, one with the constructor defaults (USARLOG empty: no audit trail). That
+    // stand-in is not kept: the next call reads the table again. Never null.
+    std::shared_ptr<const UParacad::TParacad> RetornaParaCadOuPadrao();
 
     // The company's DAV parameters: the kept record while its company code equals pCodempresa exactly,
     // otherwise that company's row read anew (null when it has none). A failed read raises

@@ -359,8 +359,8 @@ bool TConexao::cancelaTransacao(Db::TConnection *pConexao)
 
 bool TConexao::VerificaParametrosConexaoRegistroWindows(const QString &pKeyName)
 {
+    log().Debug(kOrigem, QStringLiteral("Verificando parâmetros de conexão no Registro do Windows para a chave: ") + pKeyName);
     const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
-    log().Debug(kOrigem, QStringLiteral("Verificando parâmetros de conexão no Registro do Windows para a chave: ") + chave);
     try {
         auto &reg = *Util::WindowsRegistry::TWindowsRegistryUtil::get();
         if (reg.KeyExists(chave) && reg.ValueExists(chave, QStringLiteral("CaminhoBD"))) {
@@ -386,8 +386,8 @@ bool TConexao::VerificaParametrosConexaoRegistroWindows(const QString &pKeyName)
 bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName, const QString &pCaminhoBD,
                                                                 const QString &pUsuarioBD, const QString &pSenhaBD)
 {
+    log().Debug(kOrigem, QStringLiteral("Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: ") + pKeyName);
     const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
-    log().Debug(kOrigem, QStringLiteral("Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: ") + chave);
     try {
         auto &reg = *Util::WindowsRegistry::TWindowsRegistryUtil::get();
         if (!reg.KeyExists(chave) && !reg.CreateKey(chave))

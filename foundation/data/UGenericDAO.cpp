@@ -5,6 +5,7 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Win1252.h"
 
+#include <algorithm>
 #include <limits>
 
 using Rtl::TClassInfo;
@@ -583,7 +584,8 @@ std::unique_ptr<Rtl::TObjectList<TPersistent>> TGenericDAO::RetornaLista(const Q
 std::unique_ptr<Rtl::TObjectList<TPersistent>> TGenericDAO::RetornaLista(int pLimite, const QString &pCondicao)
 {
     auto lista = std::make_unique<Rtl::TObjectList<TPersistent>>();
-    if (!PreencheLista(*lista, pLimite, pCondicao))
+    // No limit here still reads "SELECT  * "; only the plain list leaves the limit clause out.
+    if (!PreencheLista(*lista, std::max(pLimite, 0), pCondicao))
         return nullptr;
     return lista;
 }

@@ -79,7 +79,7 @@ public:
     std::unique_ptr<L> RetornaLista(int pLimite, const QString &pCondicao = QString())
     {
         auto lista = std::make_unique<L>();
-        if (!PreencheLista(*lista, pLimite, pCondicao))
+        if (!PreencheLista(*lista, pLimite > 0 ? pLimite : 0, pCondicao))
             return nullptr;
         return lista;
     }

@@ -2,6 +2,7 @@
 #include "platform/rtl/Classes.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 using Rtl::TClassInfo;
 using Rtl::TPersistent;
@@ -26,11 +27,22 @@ int compareNames(const char *a, const char *b)
     }
 }
 
+// The class's description; null when the object's class does not publish its properties (no RTL_CLASS
+// of its own), which these operations treat as an object without properties.
+const TClassInfo *classeDe(const TPersistent &pObj)
+{
+    const TClassInfo &classe = pObj.ClassType();
+    return classe.TypeInfo() == typeid(pObj) ? &classe : nullptr;
+}
+
 void copiaPropriedades(const TPersistent &pOrigem, TPersistent &pDestino, const TClassInfo &pClasse);
 
 std::shared_ptr<TPersistent> copia(const TPersistent &pObj)
 {
-    const TClassInfo &classe = Rtl::ClassOf(pObj);
+    const TClassInfo *info = classeDe(pObj);
+    if (!info)
+        return nullptr;
+    const TClassInfo &classe = *info;
     std::shared_ptr<TPersistent> novo = classe.Create();
     copiaPropriedades(pObj, *novo, classe);
     if (const Rtl::TList *lista = pObj.AsList()) {
@@ -108,9 +120,10 @@ std::vector<const TPropInfo *> TFuncoesPropriedades::PropriedadesOrdenadas(const
 
 std::unique_ptr<Rtl::TStringList> TFuncoesPropriedades::RetornaListaPropriedades(const TPersistent *pObjeto)
 {
-    if (!pObjeto)
+    const TClassInfo *classe = pObjeto ? classeDe(*pObjeto) : nullptr;
+    if (!classe)
         return nullptr;
-    const std::vector<const TPropInfo *> propriedades = PropriedadesOrdenadas(Rtl::ClassOf(*pObjeto));
+    const std::vector<const TPropInfo *> propriedades = PropriedadesOrdenadas(*classe);
     if (propriedades.empty())
         return nullptr;
     auto lista = std::make_unique<Rtl::TStringList>();
@@ -121,9 +134,10 @@ std::unique_ptr<Rtl::TStringList> TFuncoesPropriedades::RetornaListaPropriedades
 
 QVariant TFuncoesPropriedades::ValorPropriedade(const TPersistent *pObjeto, const QString &pPropertyName)
 {
-    if (!pObjeto)
+    const TClassInfo *classe = pObjeto ? classeDe(*pObjeto) : nullptr;
+    if (!classe)
         return QVariant();
-    const TPropInfo *p = Rtl::GetPropInfo(*pObjeto, pPropertyName);
+    const TPropInfo *p = classe->FindProperty(pPropertyName);
     if (!p)
         return QVariant();
     return Rtl::GetPropValue(*pObjeto, *p);

@@ -25,7 +25,8 @@ public:
     static std::unique_ptr<Rtl::TStringList> RetornaListaPropriedades(const Rtl::TPersistent *pObjeto);
 
     // The property's value (date-times as Rtl::TDateTime, booleans as bool, enumerations as their ordinal,
-    // sets as their member names between brackets); an invalid QVariant for an absent object or property.
+    // sets as their member names between brackets); an invalid QVariant for an absent object or property,
+    // or a class that does not publish its properties.
     static QVariant ValorPropriedade(const Rtl::TPersistent *pObjeto, const QString &pPropertyName);
 
     // Writes the value converted to the property's type; does nothing for an absent object or property,
@@ -33,7 +34,8 @@ public:
     static void PreenchePropriedade(Rtl::TPersistent *pObjeto, const QString &pPropertyName, const QVariant &pValue);
 
     // A new object of the same class holding a deep copy: object properties and list items are new
-    // objects. Null for an absent object. Errors of getters and setters pass.
+    // objects. Null for an absent object or one whose class does not publish its properties (an object
+    // property of such a class is copied as null). Errors of getters and setters pass.
     static std::shared_ptr<Rtl::TPersistent> CopiaObjeto(const Rtl::TPersistent *pObj);
     template <typename T>
     static std::shared_ptr<T> CopiaObjeto(const std::shared_ptr<T> &pObj)

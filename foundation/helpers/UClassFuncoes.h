@@ -1,5 +1,6 @@
 #pragma once
 // Shared helper class: every operation is a class function; nothing is instantiated and no state is kept.
+#include "foundation/helpers/UClassFuncoes.Propriedades.h"
 #include <QString>
 #include <QtCore/qcontainerfwd.h>
 
@@ -14,7 +15,9 @@ namespace UClassFuncoes {
 // The relation ComparaValor is asked about.
 enum TTipoComparacao { tcIgual, tcMaior, tcMenor };
 
-class TFuncoes {
+// The record-object operations (RetornaListaPropriedades, ValorPropriedade, PreenchePropriedade,
+// CopiaObjeto, ComparaObjetos, StringToStyle) come from TFuncoesPropriedades, so callers find them here.
+class TFuncoes : public TFuncoesPropriedades {
 public:
     TFuncoes() = delete;
 

@@ -668,7 +668,7 @@ QString TFuncoes::CompletaData(const QString &pData, int pAnoBase) const
         if (Trim(Copy(s, 1, 2)).isEmpty())
             return pData;
         const QString mes = Trim(Copy(s, 4, 2));
-        if (!mes.isEmpty() && Copy(s, 2, 1) != QLatin1String("/")) {
+        if (!mes.isEmpty()) {
             s = StrZero(Copy(s, 1, 2), 2) + QLatin1Char('/') + StrZero(mes, 2) + QLatin1Char('/') + textoAno;
         } else {
             const QString dia = Copy(s, 2, 1) == QLatin1String("/") ? Copy(s, 1, 1) : Copy(s, 1, 2);
@@ -1265,8 +1265,9 @@ bool TFuncoes::ExecComandoECapturaSaida(const QString &pPrograma, const QStringL
         repassa(processo.readAll());
     arquivo.close();
 
-    // A process ended by FinalizarProcessos_ExecComando did not succeed, whatever its exit code.
-    return !registro->Finalizar && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0;
+    // A process ended by FinalizarProcessos_ExecComando was killed, so it did not exit normally; one that
+    // had already finished keeps its own answer.
+    return processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0;
 }
 
 void TFuncoes::FinalizarProcessos_ExecComando(int pSegundosBloqueioNovosProcessos_ExecComando)

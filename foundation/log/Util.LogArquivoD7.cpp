@@ -26,6 +26,10 @@ namespace {
 // A file being archived is renamed first, so lines logged meanwhile go to a new file instead of being lost.
 const QString kSufixoArquivando = QStringLiteral(".arquivando");
 
+// Overlapping archivings (two ValidaLogs, two logs on one folder) would both take a file left
+// ".arquivando" and write the same temporary archive: one at a time in the process.
+std::mutex gArquivamento;
+
 LogWriter::TRelogio &Relogio()
 {
     static LogWriter::TRelogio r;
@@ -171,6 +175,7 @@ void ArquivaUm(const QFileInfo &info, const QString &pasta, const QDate &hoje)
 void ArquivaLogsGrandes(const QString &pPastaLog, const QDate &pHoje)
 {
     try {
+        std::lock_guard<std::mutex> lock(gArquivamento);
         QString pasta = pPastaLog;
         if (!pasta.endsWith(u'/'))
             pasta += u'/';

@@ -636,9 +636,12 @@ void TPFPreview::SpeedButton2Click()
 
 void TPFPreview::SpeedButton3Click()
 {
-    QPrintDialog dialogo(FImpressora.get(), this);
-    dialogo.setWindowTitle(QStringLiteral("Selecionar Impressora"));
-    dialogo.exec();
+    if (!PrinterSetupDialog1) {
+        PrinterSetupDialog1 = new QPrintDialog(FImpressora.get(), this);
+        PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
+        PrinterSetupDialog1->setWindowTitle(QStringLiteral("Selecionar Impressora"));
+    }
+    PrinterSetupDialog1->exec();
 }
 
 void TPFPreview::SpeedButton4Click() {}

@@ -16,6 +16,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrintDialog;
 class QPrintPreviewWidget;
 class QPrinter;
 class QProgressBar;
@@ -138,6 +139,8 @@ public:
     QProgressBar *ProgressBar1;
     QFileDialog *SaveDialog1;
     TFindDialog *FindDialog1;
+    // Created when first opened: building it asks the system for its printers.
+    QPrintDialog *PrinterSetupDialog1 = nullptr;
     // The engine through which the text view prints again.
     std::unique_ptr<printfast::TPrintFast> PrintFast1;
     // The printer view's pages; created when that view is first shown.

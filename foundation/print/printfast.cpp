@@ -346,10 +346,12 @@ bool TPrintFast::PaginaSelecionada(int pagina) const
 {
     if (FAllPages || FPages.isEmpty())
         return true;
-    const QString numero = QString::number(pagina);
-    for (const QString &p : FPages.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (p == numero)
+    // Compared as numbers: a list typed without ranges is kept as typed ("07;3;").
+    for (const QString &p : FPages.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        if (p.toInt(&ok) == pagina && ok)
             return true;
+    }
     return false;
 }
 

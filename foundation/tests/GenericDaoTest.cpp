@@ -303,6 +303,11 @@ TEST_F(GenericDaoTest, ReadsListsAndSingleValues)
     EXPECT_EQ(dao.RetornaLista(5, QString())->Count(), 5);
     EXPECT_EQ(dao.RetornaLista(0, QString())->Count(), 7);
     EXPECT_EQ(dao.RetornaLista(-3, QStringLiteral("ID < 3"))->Count(), 2);
+    // The plain list, a limited one, and one asked with no limit (0 or below) each have their text (the
+    // database receives the line breaks as line feeds).
+    for (const char *texto : {"SELECT *       \n  FROM TESTE_DAO\n WHERE ID > 0", "SELECT  FIRST 5  * \n  FROM TESTE_DAO",
+                              "SELECT  * \n  FROM TESTE_DAO\n WHERE ID < 3"})
+        EXPECT_EQ(preparados(QString::fromUtf8(texto)), 1) << texto;
     const auto generica = dao.RetornaLista(QStringLiteral("ID = 2"));
     ASSERT_TRUE(generica);
     EXPECT_EQ(ClassOf(*generica->Items(0)).ClassName(), QStringLiteral("TTesteDao"));

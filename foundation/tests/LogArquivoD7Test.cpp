@@ -245,6 +245,40 @@ TEST_F(LogArquivoD7Test, ValidaLogsArchivesOnItsOwnThreadAndKeepsEarlierArchives
     ASSERT_EQ(Linhas(arquivo).size(), 1);
 }
 
+TEST_F(LogArquivoD7Test, ArchivingsStartedTogetherDoNotSpoilEachOther)
+{
+    TRelogioManual relogio;
+    relogio.Define(QDateTime(QDate(2026, 12, 16), QTime(18, 0)));
+    UsaRelogio(relogio);
+    TLogArquivo log(QStringLiteral("Junto"), true);
+    TLogArquivo outro(QStringLiteral("Outro"), true);
+    log.Flush();
+    outro.Flush();
+    const QString arquivo = Pasta() + QStringLiteral("LogJunto20261215.txt");
+    const QByteArray dados = Conteudo(3 * Util::LogArquivoD7::kTamanhoMaximoLog, 'J');
+    Grava(arquivo, dados);
+    // Left half-way by an archiving that was cut short.
+    const QByteArray restante = Conteudo(2 * Util::LogArquivoD7::kTamanhoMaximoLog, 'R');
+    Grava(Pasta() + QStringLiteral("LogResto20261214.txt.arquivando"), restante);
+
+    // Screens call ValidaLogs as they open; two calls, and two logs on one folder, may overlap.
+    log.ValidaLogs();
+    outro.ValidaLogs();
+    log.ValidaLogs();
+    log.Flush();
+    outro.Flush();
+
+    const QMap<QString, QByteArray> entradas = LeZip(Pasta() + QStringLiteral("LogJunto20261215-2026-12-16.zip"));
+    ASSERT_EQ(entradas.keys(), QStringList{QStringLiteral("LogJunto20261215.txt")});
+    EXPECT_TRUE(entradas.first() == dados);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    const QMap<QString, QByteArray> resto = LeZip(Pasta() + QStringLiteral("LogResto20261214-2026-12-16.zip"));
+    ASSERT_EQ(resto.keys(), QStringList{QStringLiteral("LogResto20261214.txt")});
+    EXPECT_TRUE(resto.first() == restante);
+    EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("LogResto20261214.txt")));
+    EXPECT_TRUE(QDir(Pasta()).entryList({QStringLiteral("*.arquivando"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+}
+
 TEST_F(LogArquivoD7Test, FileStaysWholeWhenItsArchiveCannotBeWritten)
 {
     QDir().mkpath(Pasta());

@@ -186,6 +186,14 @@ TEST_F(PaginaTest, NormalizesPageLists)
         EXPECT_EQ(pf.PaginaSelecionada(p), p == 2 || (p >= 5 && p <= 7)) << p;
     pf.SetAllPages(true);
     EXPECT_TRUE(pf.PaginaSelecionada(3));
+    // A list without ranges is kept as typed; its numbers still count as numbers.
+    pf.SetPages(QStringLiteral("07;3"));
+    pf.SetAllPages(false);
+    EXPECT_EQ(pf.Pages(), "07;3;");
+    EXPECT_TRUE(pf.PaginaSelecionada(7));
+    EXPECT_TRUE(pf.PaginaSelecionada(3));
+    EXPECT_FALSE(pf.PaginaSelecionada(0));
+    pf.SetAllPages(true);
     pf.SetAllPages(false);
     pf.SetPages(QStringLiteral("x"));   // no list: every page
     EXPECT_TRUE(pf.PaginaSelecionada(3));

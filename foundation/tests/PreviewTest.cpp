@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
@@ -418,6 +419,53 @@ TEST_F(PreviewTest, ClosingWhileLoadingIsRefused)
     EXPECT_FALSE(f.ProgressBar1->isVisible());
     f.close();
     EXPECT_FALSE(f.isVisible());
+}
+
+// Printing again from the text view: the whole print file without asking when nothing is selected, else the
+// selection (after a yes) line by line, its last line left open, however long it is.
+TEST(PreviewTexto, PrintsTheFileOrTheSelection)
+{
+    TestSupport::EnsureApplication(true);
+    QTemporaryDir dir;
+    const QString porta = dir.filePath(QStringLiteral("porta.prn"));
+    const QString arquivo = dir.filePath(QStringLiteral("job.01"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Rela\x87\xC6o\r\nsegunda\r\n\x0C");
+    }
+    const QString longa1(200, QLatin1Char('a')), longa2(200, QLatin1Char('b'));
+    const struct {
+        const char *Nome;
+        int Inicio, Fim;   // selection in the text; -1: none
+        bool Pergunta;
+        QByteArray Porta;
+    } casos[] = {
+        {"sem seleção", -1, -1, false, QByteArray("Rela\x87\xC6o\r\nsegunda\r\n\x0C\r\n")},
+        {"uma linha", 0, 5, true, QByteArray("aaaaa")},
+        {"seleção longa", 0, 401, true, QByteArray(200, 'a') + "\r\n" + QByteArray(200, 'b')},
+    };
+    for (const auto &c : casos) {
+        Ui::TScriptedAnswerer respostas;
+        TPFPreview f(nullptr, nullptr);
+        f.AdicionaLinha(longa1);
+        f.AdicionaLinha(longa2);
+        f.CursorNoInicio();
+        f.SetPath(arquivo);
+        f.PrintFast1->setPrinterPort(porta);
+        if (c.Inicio >= 0) {
+            QTextCursor cursor(f.RichEdit1->document());
+            cursor.setPosition(c.Inicio);
+            cursor.setPosition(c.Fim, QTextCursor::KeepAnchor);
+            f.RichEdit1->setTextCursor(cursor);
+        }
+        f.SpeedButton2->click();
+        EXPECT_EQ(respostas.Count(), c.Pergunta ? 1 : 0) << c.Nome << qPrintable(respostas.LastText());
+        if (c.Pergunta)
+            EXPECT_EQ(respostas.LastText(), QStringLiteral("Imprimir apenas o Texto Selecionado ?"));
+        EXPECT_EQ(leArquivo(porta), c.Porta) << c.Nome;
+        EXPECT_TRUE(f.RichEdit2->toPlainText().isEmpty());
+    }
 }
 
 TEST(PreviewFonte, AutomaticSizeFitsLinesAndColumns)

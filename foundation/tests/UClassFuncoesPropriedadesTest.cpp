@@ -1,4 +1,5 @@
 #include "foundation/helpers/UClassFuncoes.Propriedades.h"
+#include "foundation/helpers/UClassFuncoes.h"
 #include "platform/rtl/Classes.h"
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ class TOutroItem : public TPersistent {
 public:
     RTL_PROPERTY(int, Numero)
 };
+
+// Derives from a record but does not publish its own properties.
+class TSemTabela : public TEndereco {};
 
 class TColItem : public TObjectList<TItem> {
     RTL_CLASS(TColItem, TObjectList<TItem>)
@@ -171,4 +175,38 @@ TEST(UClassFuncoesPropriedades, StringToStyle)
     };
     for (const Case &c : cases)
         EXPECT_EQ(TFuncoesPropriedades::StringToStyle(QString::fromUtf8(c.texto)), c.esperado) << c.texto;
+}
+
+TEST(UClassFuncoesPropriedades, ClasseSemPropriedadesPublicadas)
+{
+    TSemTabela s;
+    s.setRua(QStringLiteral("x"));
+    EXPECT_EQ(TFuncoesPropriedades::RetornaListaPropriedades(&s), nullptr);
+    EXPECT_FALSE(TFuncoesPropriedades::ValorPropriedade(&s, QStringLiteral("Rua")).isValid());
+    EXPECT_EQ(TFuncoesPropriedades::CopiaObjeto(static_cast<const TPersistent *>(&s)), nullptr);
+    TFuncoesPropriedades::PreenchePropriedade(&s, QStringLiteral("Rua"), QStringLiteral("y"));
+    EXPECT_EQ(s.Rua(), QStringLiteral("x"));
+
+    // Such an object inside a record is copied as no object.
+    auto i = item(1, QStringLiteral("A"));
+    i->setEndereco(std::make_shared<TSemTabela>());
+    const auto copia = TFuncoesPropriedades::CopiaObjeto(i);
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(copia->Endereco(), nullptr);
+    EXPECT_EQ(copia->Codigo(), QStringLiteral("A"));
+}
+
+// The helper class answers the same operations.
+TEST(UClassFuncoesPropriedades, PeloTFuncoes)
+{
+    using UClassFuncoes::TFuncoes;
+    const auto origem = item(2, QStringLiteral("B"));
+    const auto copia = TFuncoes::CopiaObjeto(origem);
+    ASSERT_TRUE(copia);
+    EXPECT_TRUE(TFuncoes::ComparaObjetos(origem.get(), copia.get()));
+    EXPECT_EQ(TFuncoes::ValorPropriedade(copia.get(), QStringLiteral("Codigo")), QVariant(QStringLiteral("B")));
+    TFuncoes::PreenchePropriedade(copia.get(), QStringLiteral("Codigo"), QStringLiteral("C"));
+    EXPECT_EQ(copia->Codigo(), QStringLiteral("C"));
+    EXPECT_EQ(TFuncoes::RetornaListaPropriedades(copia.get())->Count(), 9);
+    EXPECT_EQ(TFuncoes::StringToStyle(QStringLiteral("[fsItalic]")), TFontStyles{fsItalic});
 }

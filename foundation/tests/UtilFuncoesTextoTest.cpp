@@ -274,6 +274,9 @@ TEST(UtilFuncoes, CompletaData)
 
     EXPECT_EQ(MensagemDe([] { F().CompletaData(QStringLiteral("31/02/2024"), 50); }), S("Data inválida."));
     EXPECT_EQ(MensagemDe([] { F().CompletaData(QStringLiteral("01/13/24"), 50); }), S("Data inválida."));
+    // Typed off the mask's positions: refused, never completed with the current month or year.
+    for (const char *foraDaMascara : {"5/03", "5/03/", "1/2/25"})
+        EXPECT_EQ(MensagemDe([&] { F().CompletaData(S(foraDaMascara), 50); }), S("Data inválida.")) << foraDaMascara;
     EXPECT_EQ(MensagemDe([] { F().CompletaData(QStringLiteral("01/02/20 5"), 50); }), S("Período inválido.\r\n01/02/205"));
 }
 

@@ -45,6 +45,20 @@ TEST_F(ParametrosBOTest, ParaCadIsReadOnceAndKept)
     EXPECT_EQ(Bo().RetornaParaCad()->Usarlog(), QStringLiteral("N"));
 }
 
+TEST_F(ParametrosBOTest, ReadersOfAnEmptyParaCadGetTheDefaults)
+{
+    const auto padrao = Bo().RetornaParaCadOuPadrao();
+    ASSERT_TRUE(padrao);
+    EXPECT_NE(padrao->Usarlog(), QStringLiteral("S"));   // no row: no audit trail
+    EXPECT_EQ(padrao->BuscaCEPBrasilApi(), 1);
+    EXPECT_FALSE(Bo().RetornaParaCad());                   // the stand-in is not kept
+
+    Exec("insert into PARACAD (USARLOG) values ('S')");
+    const auto cad = Bo().RetornaParaCadOuPadrao();
+    EXPECT_EQ(cad->Usarlog(), QStringLiteral("S"));
+    EXPECT_EQ(cad, Bo().RetornaParaCad());
+}
+
 TEST_F(ParametrosBOTest, ParaCadReadFailureNamesTheTable)
 {
     Exec("insert into PARACAD (USARLOG) values ('S')");
@@ -52,6 +66,8 @@ TEST_F(ParametrosBOTest, ParaCadReadFailureNamesTheTable)
     const QString msg = Falha([&] { Bo().RetornaParaCad(); });
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Falha ao buscar paracad.\r"))) << qPrintable(msg);
     EXPECT_TRUE(msg.contains(QStringLiteral("USARLOG"))) << qPrintable(msg);
+    // A broken table is not taken for an empty one.
+    EXPECT_EQ(Falha([&] { Bo().RetornaParaCadOuPadrao(); }), msg);
 }
 
 TEST_F(ParametrosBOTest, ParaDivIsReadOnEveryCall)

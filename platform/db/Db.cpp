@@ -55,6 +55,7 @@ private:
 constexpr int kIscDateOffset = 15018;   // 1858-11-17 .. 1899-12-30
 constexpr unsigned kCsWin1252 = 53;
 constexpr unsigned kCsOctets = 1;
+constexpr unsigned kMaxVarchar = 32765;
 
 ISC_TIMESTAMP toTimestamp(double v)
 {
@@ -72,14 +73,78 @@ ISC_TIMESTAMP toTimestamp(double v)
 double fromIscDate(ISC_DATE d) { return static_cast<double>(d - kIscDateOffset); }
 double fromIscTime(ISC_TIME t) { return std::round(t / 10.0) / Rtl::kMSecsPerDay; }
 
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// Where the PSQL of a statement begins: there ":NAME" is a variable of the module, not a parameter.
+// 0 for a procedure, trigger, function or package definition (no parameters at all), -1 when the
+// statement has no PSQL, 1 for EXECUTE BLOCK (its parameters stand before the AS of its body).
+int psqlKind(const QString &sql)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    QString words[4];
+    int count = 0;
+    while (i < n && count < 4) {
+        const QChar c = sql[i];
+        if (c.isSpace()) { ++i; continue; }
+        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? n : j + 2;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            i = j < 0 ? n : j + 1;
+            continue;
+        }
+        if (!c.isLetter())
+            break;
+        const qsizetype start = i;
+        while (i < n && isWordChar(sql[i]))
+            ++i;
+        words[count] = sql.mid(start, i - start).toUpper();
+        // Only statements opening with one of these words can hold PSQL.
+        if (count == 0 && words[0] != QLatin1String("CREATE") && words[0] != QLatin1String("ALTER") &&
+            words[0] != QLatin1String("RECREATE") && words[0] != QLatin1String("EXECUTE"))
+            return -1;
+        ++count;
+    }
+    if (words[0] == QLatin1String("EXECUTE"))
+        return words[1] == QLatin1String("BLOCK") ? 1 : -1;
+    int k = 1;
+    if (words[0] == QLatin1String("CREATE") && words[1] == QLatin1String("OR") && words[2] == QLatin1String("ALTER"))
+        k = 3;
+    const QString &what = words[k];
+    return (what == QLatin1String("PROCEDURE") || what == QLatin1String("TRIGGER") || what == QLatin1String("FUNCTION") ||
+            what == QLatin1String("PACKAGE"))
+               ? 0
+               : -1;
+}
+
 // Replaces :NAME by ? outside literals and comments; fills `names` in order of appearance.
 QString parseParams(const QString &sql, QStringList &names)
 {
+    const int psql = psqlKind(sql);
+    if (psql == 0)
+        return sql;
     QString out;
     out.reserve(sql.size());
     const qsizetype n = sql.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
+        if (psql == 1 && c.isLetter() && (i == 0 || !isWordChar(sql[i - 1]))) {
+            // EXECUTE BLOCK: the body after AS is left to the server as written.
+            qsizetype j = i;
+            while (j < n && isWordChar(sql[j]))
+                ++j;
+            if (j - i == 2 && sql.mid(i, 2).compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) {
+                out += sql.mid(i);
+                break;
+            }
+            out += sql.mid(i, j - i);
+            i = j - 1;
+            continue;
+        }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             qsizetype j = i + 1;
             while (j < n) {
@@ -1104,6 +1169,12 @@ void TQuery::Execute(bool wantRows)
                 texts[i] = Rtl::ToWin1252OrThrow(p.AsString());
         }
         chooseType(p, in.DescribedTypes[i], types[i], lengths[i], scales[i], texts[i]);
+        // A VARCHAR message holds 32765 bytes; a longer value would reach the server cut short.
+        if (types[i] == SQL_VARYING && lengths[i] > kMaxVarchar)
+            throw EDatabaseError(QStringLiteral("O valor do parâmetro %1 tem %2 bytes e excede o limite de %3 bytes.")
+                                     .arg(p.Name())
+                                     .arg(lengths[i])
+                                     .arg(kMaxVarchar));
     }
     // Rebuild the message layout only when a type or a text length grew.
     bool rebuild = !in.Bound || types != in.Types || scales != in.Scales;
@@ -1312,12 +1383,13 @@ qint64 TQuery::RowsAffected() const
 
 void TQuery::Open()
 {
-    Execute(true);
-    if (!FRows || FRows->Columns.empty()) {
-        FActive = false;
-        FRows.reset();
+    // A statement that returns no rows is refused before it runs: an error must not leave its changes behind.
+    Prepare();
+    if (FInput->Layout->Columns.empty()) {
+        Close();
         throw EDatabaseError(QStringLiteral("O comando não retornou um conjunto de registros."));
     }
+    Execute(true);
 }
 
 void TQuery::ExecSQL()

@@ -133,3 +133,71 @@ TEST_F(DbTest, NamesMatchWithoutRegardToCase)
     EXPECT_FALSE(q.FindField("CODIG").has_value());
     EXPECT_FALSE(q.FindField("CODIGOS").has_value());
 }
+
+TEST_F(DbTest, PsqlVariablesAreNotParameters)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (I integer)");
+    c.ExecSQL("insert into T values (4)");
+    ExecuteScript(c, "set term ^ ;\n"
+                     "/* maior valor */ create or alter procedure P_MAX returns (NUM integer) as\n"
+                     "begin select max(I) from T into :NUM; end ^\n"
+                     "recreate trigger T_BI for T before insert as\n"
+                     "declare variable X integer; begin select count(*) from T into :X; new.I = new.I + :X; end ^\n"
+                     "set term ; ^\n");
+    TStoredProc p(&c);
+    p.setStoredProcName("P_MAX");
+    p.ExecProc();
+    EXPECT_EQ(p.ParamByName("NUM").AsInteger(), 4);
+
+    // EXECUTE BLOCK: parameters in its header, variables in its body.
+    TQuery q(&c);
+    q.SQL().setText("execute block (BASE integer = :BASE) returns (N integer) as\n"
+                    "begin select count(*) + :BASE from T into :N; suspend; end");
+    ASSERT_EQ(q.Params().Count(), 1);
+    q.ParamByName("BASE").setAsInteger(10);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 11);
+    c.ExecSQL("insert into T values (1)");   // the trigger adds the row count
+    q.SQL().setText("select max(I) as M from T");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("M").AsInteger(), 4);
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
+TEST_F(DbTest, FailuresLeaveTheDataAsItWas)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (I integer, S varchar(100), B blob sub_type 1)");
+    c.ExecSQL("insert into T (I, S) values (1, 'antes')");
+    TQuery q(&c);
+    struct Caso {
+        const char *sql;
+        QString texto;
+    } casos[] = {
+        {"update T set I = I + 1", QString()},                           // Open on a statement without rows
+        {"update T set S = :V", QString(65546, QLatin1Char('a'))},       // too long for a VARCHAR message
+        {"update T set S = :V", QString(40000, QLatin1Char('a'))},
+        {"update T set S = :V", QString::fromUtf8("€ ok, 日 não")},      // outside WIN1252
+    };
+    for (const Caso &k : casos) {
+        q.SQL().setText(k.sql);
+        if (q.Params().Count())
+            q.ParamByName("V").setAsString(k.texto);
+        EXPECT_THROW(k.texto.isNull() ? q.Open() : q.ExecSQL(), Rtl::Exception) << k.sql;
+        EXPECT_FALSE(q.Active());
+    }
+    TQuery r(&c);
+    r.SQL().setText("select I, S from T");
+    r.Open();
+    EXPECT_EQ(r.FieldByName("I").AsInteger(), 1);
+    EXPECT_EQ(r.FieldByName("S").AsString(), "antes");
+
+    // A long text still goes into a blob.
+    q.SQL().setText("update T set B = :V");
+    q.ParamByName("V").setAsString(QString(65546, QLatin1Char('b')));
+    q.ExecSQL();
+    r.SQL().setText("select char_length(B) as N from T");
+    r.Open();
+    EXPECT_EQ(r.FieldByName("N").AsInteger(), 65546);
+}
