@@ -225,6 +225,34 @@ int asciiCompare(const Char *a, qsizetype n, const QString &b)
     return 0;
 }
 
+// A looked-up name in upper-case ASCII, made once per lookup.
+struct TLookupKey {
+    char Buf[64];
+    qsizetype Len = 0;
+    bool Ascii = false;
+    explicit TLookupKey(QAnyStringView name)
+    {
+        Ascii = name.visit([this](auto view) {
+            if (view.size() > qsizetype(sizeof Buf))
+                return false;
+            for (qsizetype i = 0; i < view.size(); ++i) {
+                char16_t c = unit(view.data()[i]);
+                if (c >= 0x80)
+                    return false;
+                if (c >= 'a' && c <= 'z')
+                    c -= 32;
+                Buf[i] = static_cast<char>(c);
+            }
+            Len = view.size();
+            return true;
+        });
+    }
+    bool Matches(const QByteArray &key) const
+    {
+        return key.size() == Len && memcmp(key.constData(), Buf, static_cast<size_t>(Len)) == 0;
+    }
+};
+
 bool sameName(QAnyStringView a, const QString &b)
 {
     const int r = a.visit([&b](auto view) { return asciiCompare(view.data(), view.size(), b); });
@@ -256,6 +284,7 @@ bool EDatabaseError::IsLockConflict() const
 
 struct TColumn {
     QString Name;
+    QByteArray Key;   // upper-case ASCII name; empty when not ASCII
     unsigned Type = 0;
     int SubType = 0;
     int Scale = 0;
@@ -282,6 +311,7 @@ struct TRowLayout {
             TColumn &c = Columns[i];
             const char *alias = meta->getAlias(&st, i);
             c.Name = QString::fromLatin1(alias && *alias ? alias : meta->getField(&st, i));
+            c.Key = TParam::NameKey(c.Name);
             c.Type = meta->getType(&st, i);
             c.SubType = meta->getSubType(&st, i);
             c.Scale = meta->getScale(&st, i);
@@ -320,8 +350,9 @@ struct TRowLayout {
     {
         // Few columns: a scan without allocating beats hashing an upper-cased copy.
         if (Columns.size() <= 24) {
+            const TLookupKey key(name);
             for (size_t i = 0; i < Columns.size(); ++i)
-                if (sameName(name, Columns[i].Name))
+                if (key.Ascii && !Columns[i].Key.isEmpty() ? key.Matches(Columns[i].Key) : sameName(name, Columns[i].Name))
                     return static_cast<int>(i);
             return -1;
         }
@@ -761,10 +792,25 @@ TParam &TParams::ParamByName(QAnyStringView name)
 
 TParam *TParams::FindParam(QAnyStringView name)
 {
+    const TLookupKey key(name);
     for (auto &p : FItems)
-        if (sameName(name, p->Name()))
+        if (key.Ascii && !p->Key().isEmpty() ? key.Matches(p->Key()) : sameName(name, p->Name()))
             return p.get();
     return nullptr;
+}
+
+QByteArray TParam::NameKey(const QString &name)
+{
+    QByteArray key(name.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return QByteArray();
+        if (c >= 'a' && c <= 'z')
+            c -= 32;
+        key[i] = static_cast<char>(c);
+    }
+    return key;
 }
 
 TParam &TParams::Add(const QString &name)

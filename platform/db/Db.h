@@ -147,8 +147,11 @@ private:
 // A value bound to a :NAME parameter.
 class TParam {
 public:
-    explicit TParam(const QString &name) : FName(name) {}
+    explicit TParam(const QString &name) : FName(name), FKey(NameKey(name)) {}
     const QString &Name() const { return FName; }
+    // The name in upper-case ASCII, for fast lookups; empty when the name is not ASCII.
+    const QByteArray &Key() const { return FKey; }
+    static QByteArray NameKey(const QString &name);
 
     void setAsString(const QString &v) { set(TFieldType::ftString, v); }
     void setAsMemo(const QString &v) { set(TFieldType::ftMemo, v); }
@@ -181,6 +184,7 @@ public:
 private:
     void set(TFieldType t, const QVariant &v) { FDataType = t; FValue = v; FIsNull = false; }
     QString FName;
+    QByteArray FKey;
     TFieldType FDataType = TFieldType::ftUnknown;
     QVariant FValue;
     bool FIsNull = true;
