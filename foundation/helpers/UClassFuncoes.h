@@ -1,10 +1,27 @@
 #pragma once
 // Shared helper class: every operation is a class function; nothing is instantiated and no state is kept.
 #include "foundation/helpers/UClassFuncoes.Propriedades.h"
+#include "platform/rtl/DateTime.h"
 #include <QString>
 #include <QtCore/qcontainerfwd.h>
+#include <memory>
 
 class QVariant;
+class QCheckBox;
+class QEvent;
+class QKeyEvent;
+class QLineEdit;
+class QModelIndex;
+class QPainter;
+class QPixmap;
+class QRect;
+class QTableView;
+class QWidget;
+
+namespace Db {
+class TClientDataSet;
+class TConnection;
+}
 
 namespace Rtl {
 class TStringList;
@@ -14,6 +31,14 @@ namespace UClassFuncoes {
 
 // The relation ComparaValor is asked about.
 enum TTipoComparacao { tcIgual, tcMaior, tcMenor };
+
+// Kind of an embedded file: the Qt resource folder it lives in (":/TEXT/", ":/EXEFILE/", ":/DLLFILE/",
+// ":/RCDATA/").
+enum TTipoRecurso { tpTXT, tpEXE, tpDLL, tpOUTROS };
+
+// The state of a grid cell being drawn.
+enum TGridDrawStateItem : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = unsigned;
 
 // The record-object operations (RetornaListaPropriedades, ValorPropriedade, PreenchePropriedade,
 // CopiaObjeto, ComparaObjetos, StringToStyle) come from TFuncoesPropriedades, so callers find them here.
@@ -97,6 +122,114 @@ public:
 
     // Same check as UValidacoes::TValidacoes::ValidaCPFCNPJ.
     static bool ValidaCNPJCPF(const QString &pCNPJCPF, const QString &pTipoPessoa);
+
+    // ---- barcodes, e-mail and telephone numbers ----
+
+    // GTIN-8/12/13/14 with a correct check digit.
+    static bool validaCodigoEAN(const QString &pCodigo);
+    // Brazilian GS1 prefixes 789 and 790.
+    static bool validaPrefixoEANNacional(const QString &pCodigo);
+    // The code's GS1 prefix is allocated.
+    static bool ValidaPrefixoGS1(const QString &pCodigo);
+    static bool validaEmail(const QString &pEmail);
+    // The address's domain belongs to the Brazilian domains of the web-mail providers.
+    static bool validaEmailHotmail(const QString &pEmail);
+    static bool validaEmailGmail(const QString &pEmail);
+    static bool validaSMTPHotmail(const QString &pSMTP);
+    // NNNN-NNNN, NNNNN-NNNN, (AA)NNNN-NNNN, a carrier or country prefix kept in front of "(AA)";
+    // 0800/0500/0300 numbers stay digits.
+    static QString AplicaMascaraTelefone(const QString &pNumero);
+    static QString SoNumeroTelefone(const QString &pNumero);
+
+    // ---- dates and times ----
+
+    // Completes a date typed in a "dd/mm/yyyy" mask; raises "Período inválido." for a three-digit year.
+    static QString MontaAno(const QString &pData, int pAnoBase);
+    // Completes, checks and rewrites the date of a line edit (with or without a "99/99/9999" input mask),
+    // alerting and focusing it when it is wrong.
+    static bool ValidaData(QLineEdit *pData, const QString &pLabelData, bool pPermiteVazio, int pAnoBase);
+    // As ValidaData for a period; pDataAtiva ("Ini" or "Fim") names the edit the user just left.
+    static bool ValidaDataIniFim(QLineEdit *pDataIni, QLineEdit *pDataFim, const QString &pLabelIni,
+                                 const QString &pLabelFim, const QString &pDataAtiva, bool pIgual, int pAnoBase,
+                                 bool pValidaDataIni);
+    // "hh:mm" with both parts filled and a valid time; pMensagemRetorno becomes "Hora inválida" when not.
+    static bool validaHora(const QString &pHora, QString &pMensagemRetorno);
+    static QString MontaHora(const QString &pHora);
+    // "05 de Março de 2024".
+    static QString DataExtensa(Rtl::TDateTime pData);
+    // "Janeiro" ... "Dezembro"; empty outside 1 to 12.
+    static QString NomeMes(int pMes);
+    // The first day on or after pData that is no Saturday, Sunday or holiday of FERIADOS.
+    static Rtl::TDateTime RetornaDataUtil(Rtl::TDateTime pData, Db::TConnection &pConexao);
+    // The server's date as "dd/mm/yyyy"; empty when no row comes back.
+    static QString DataCorrenteSrvDados(Db::TConnection &pConexao);
+
+    // ---- processes, windows and the machine ----
+
+    // Starts the command line (program and arguments, no shell) without a window; its id, 0 when it did
+    // not start.
+    static quint32 CriaProcesso(const QString &pCommand);
+    // The process runs and its executable's file name contains pExeName (ignoring case).
+    static bool ProcessoExiste(const QString &pExeName, int pIDProcesso);
+    // The topmost top-level window of the process, 0 when none.
+    static quintptr GetHWNDFromPID(quint32 pId);
+    static void SetaFocoProcessoExterno(quintptr pHandle);
+    // Ends every process whose executable file name or full path is pNomeExe (ignoring case).
+    static void FinalizaProcesso(const QString &pNomeExe);
+    // The process of the active window: this process while one of its windows is active, else 0.
+    static int RetornaIdProcesso();
+    // The host name, at most 15 characters.
+    static QString NomeComputador();
+    // The same text on every call on the same machine (disk serial, else the volume serial).
+    static QString SerialNumHd();
+    // pNumeroBuild >= the Windows build kept in the registry; raises Rtl::EConvertError when it is missing.
+    static bool VerificaBuildWindows(int pNumeroBuild);
+    // Some network connection is up; when none is and pMostraMsg is set, raises "Não foi encontrada
+    // conexão com a internet!...".
+    static bool conectadoInternet(bool pMostraMsg);
+    // A GET of the address (http:// put in front unless it has http:// or https://) answers 200 or 302.
+    static bool ValidaLink(const QString &pUrl);
+    static void AbrirLink(const QString &pURL);
+    // A window over the main window, or a child over its parent window.
+    static void CentralizaForm(QWidget *pForm);
+    // pTamanho random characters of the alphabet pTipo (0 to 6); empty for another type.
+    static QString GeraStringHash(int pTamanho, int pTipo);
+
+    // ---- files ----
+
+    // Writes the resource ":/<type>/<pIDRecurso>" to pCaminho/pNomeArquivo (the program's folder when
+    // pCaminho is empty) unless that file exists. True when the file is there afterwards.
+    static bool ExtraiRecurso(const QString &pIDRecurso, const QString &pNomeArquivo, TTipoRecurso pTipoRecurso,
+                              const QString &pCaminho);
+    // pDiretorio/name of every file (hidden ones too) and, with pSubDir, of every sub-folder; by name.
+    static std::unique_ptr<Rtl::TStringList> ListarArquivos(const QString &pDiretorio, bool pSubDir);
+    static void CriaPastaNoFilePath(const QString &pNomePasta);
+    // Deletes the files directly inside the folder; sub-folders stay, undeletable files are skipped.
+    static void DeletaTodosArquivosNoDiretorio(const QString &pPasta);
+    // Extracts the zip's items whose top-level name matches the wildcard pFiltro (all when empty) into
+    // the folder, replacing files already there. Entries that would land outside the folder are refused.
+    // True when the archive was read to its end and every chosen entry was written.
+    static bool ShellUnzip(const QString &pArquivoZip, const QString &pPastaDestino, const QString &pFiltro);
+
+    // ---- grids: a QTableView over a Db::TDataSetModel ----
+
+    // Sorts by the clicked column: ascending, descending on a second click (index FIELD_INV).
+    static void ordenaColuna(QTableView *pGrid, int pColuna, Db::TClientDataSet *pDataSet,
+                             const QString &pComplemento);
+    // Draws image pImagem in the cell when its column shows the field pColunaNome.
+    static void DesenhaNoGrid(QPainter &pCanvas, QTableView *Sender, int pColuna, const QRect &pRect,
+                              const QList<QPixmap> &pImagemList, const QString &pColunaNome, int pImagem);
+    // Draws a cell of a grid whose first column shows the MARCADOR field as image 1 (marked) or 0.
+    static void DBGridImgMarcadorGenerico(QPainter &pCanvas, QTableView *Sender, const QRect &Rect,
+                                          const QModelIndex &Celula, TGridDrawState State,
+                                          const QList<QPixmap> &ImageListMarcadores);
+    // Marks (1) or unmarks (0) every row from the check box.
+    static void DBGridMarcaTodosGenerico(Db::TClientDataSet *pDataSet, QCheckBox *pCheck);
+    // Toggles the current row's mark and keeps the "all" check box in step.
+    static void DBGridMarcadorGenerico(QTableView *pDBGrid, Db::TClientDataSet *pDataSet, QCheckBox *pCheckBoxTodos);
+    // For a wheel event: the up-arrow (forward) or down-arrow (backward) key press that replaces it, for
+    // the caller's event filter to send to the grid; Handled becomes false. Null for other events.
+    static std::unique_ptr<QKeyEvent> PScrollDbGrid(const QEvent &Msg, bool &Handled);
 };
 
 } // namespace UClassFuncoes

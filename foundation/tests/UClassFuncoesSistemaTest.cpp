@@ -1,0 +1,575 @@
+#include <gtest/gtest.h>
+
+#include "foundation/helpers/UClassFuncoes.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/DataSetModel.h"
+#include "platform/os/Os.h"
+#include "platform/os/Process.h"
+#include "platform/registry/Registry.h"
+#include "platform/rtl/Classes.h"
+#include "platform/rtl/Exception.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QResource>
+#include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWheelEvent>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+using UClassFuncoes::TFuncoes;
+
+namespace {
+
+bool Espera(const std::function<bool()> &condicao, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condicao()) {
+        if (t.elapsed() > ms)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+void Grava(const QString &caminho, const QByteArray &dados)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+    f.write(dados);
+}
+
+QByteArray Le(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegivel>");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Processes
+
+// A copy of /bin/sleep under a name no other process has, so ending processes by name touches only ours.
+class TDorminhoco {
+public:
+    TDorminhoco()
+    {
+        FNome = QStringLiteral("plovant_sono_%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        FCaminho = FPasta.filePath(FNome);
+        QFile::copy(QStringLiteral("/bin/sleep"), FCaminho);
+        QFile::setPermissions(FCaminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QString &Nome() const { return FNome; }
+    const QString &Caminho() const { return FCaminho; }
+
+private:
+    QTemporaryDir FPasta;
+    QString FNome;
+    QString FCaminho;
+};
+
+TEST(UClassFuncoesSistema, ProcessosPorNome)
+{
+    TDorminhoco dorme;
+    const quint32 a = TFuncoes::CriaProcesso(dorme.Caminho() + QStringLiteral(" 30"));
+    const quint32 b = TFuncoes::CriaProcesso(QLatin1Char('"') + dorme.Caminho() + QStringLiteral("\" 30"));
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(b, 0u);
+    EXPECT_EQ(TFuncoes::CriaProcesso(QStringLiteral("/nao/existe/programa")), 0u);
+
+    EXPECT_TRUE(TFuncoes::ProcessoExiste(dorme.Nome().mid(8).toLower(), static_cast<int>(a)));
+    EXPECT_TRUE(TFuncoes::ProcessoExiste(dorme.Nome().toUpper(), static_cast<int>(b)));
+    EXPECT_FALSE(TFuncoes::ProcessoExiste(QStringLiteral("outro_programa"), static_cast<int>(a)));
+    EXPECT_FALSE(TFuncoes::ProcessoExiste(dorme.Nome(), -1));
+
+    // Every instance ends, not only the first.
+    TFuncoes::FinalizaProcesso(dorme.Nome().toUpper());
+    EXPECT_TRUE(Espera([&] { return !Os::ProcessRunning(a) && !Os::ProcessRunning(b); }));
+    EXPECT_FALSE(TFuncoes::ProcessoExiste(dorme.Nome(), static_cast<int>(a)));
+
+    // The full path names the program too.
+    const quint32 c = TFuncoes::CriaProcesso(dorme.Caminho() + QStringLiteral(" 30"));
+    ASSERT_NE(c, 0u);
+    TFuncoes::FinalizaProcesso(dorme.Caminho());
+    EXPECT_TRUE(Espera([&] { return !Os::ProcessRunning(c); }));
+}
+
+TEST(UClassFuncoesSistema, MaquinaEHash)
+{
+    EXPECT_LE(TFuncoes::NomeComputador().size(), 15);
+    EXPECT_FALSE(TFuncoes::NomeComputador().isEmpty());
+    EXPECT_EQ(TFuncoes::SerialNumHd(), TFuncoes::SerialNumHd());
+
+    const QString numeros = TFuncoes::GeraStringHash(8, 4);
+    EXPECT_EQ(numeros.size(), 8);
+    for (QChar c : numeros)
+        EXPECT_TRUE(c.isDigit()) << numeros.toStdString();
+    const QString maiusculas = TFuncoes::GeraStringHash(20, 5);
+    for (QChar c : maiusculas)
+        EXPECT_TRUE(c >= u'A' && c <= u'Z') << maiusculas.toStdString();
+    EXPECT_EQ(TFuncoes::GeraStringHash(8, 9), QString());
+}
+
+TEST(UClassFuncoesSistema, VerificaBuildWindows)
+{
+    QTemporaryDir pasta;
+    qputenv("PLOVANT_REGISTRY_DIR", pasta.path().toUtf8());
+    EXPECT_THROW(TFuncoes::VerificaBuildWindows(19045), Rtl::EConvertError);   // no build value
+    {
+        Registry::TRegistry registro(Registry::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(registro.OpenKey(QStringLiteral("\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"), true));
+        registro.WriteString(QStringLiteral("CurrentBuild"), QStringLiteral("19045"));
+    }
+    EXPECT_TRUE(TFuncoes::VerificaBuildWindows(19045));
+    EXPECT_TRUE(TFuncoes::VerificaBuildWindows(22000));
+    EXPECT_FALSE(TFuncoes::VerificaBuildWindows(19044));
+    qunsetenv("PLOVANT_REGISTRY_DIR");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Network: a loopback HTTP server on its own thread (/ok 200, /redir 302, anything else 404).
+
+class TServidorHttp {
+public:
+    TServidorHttp()
+    {
+        FThread = std::thread([this] { Roda(); });
+        Espera([this] { return FPorta.load() != 0; });
+    }
+    ~TServidorHttp()
+    {
+        FPara = true;
+        FThread.join();
+    }
+    QString Endereco(const char *caminho) const
+    {
+        return QStringLiteral("127.0.0.1:%1%2").arg(FPorta.load()).arg(QLatin1String(caminho));
+    }
+    QByteArray Agente() const
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FAgente;
+    }
+
+private:
+    void Roda()
+    {
+        QTcpServer servidor;
+        if (!servidor.listen(QHostAddress::LocalHost, 0)) {
+            FPorta = 1;
+            return;
+        }
+        FPorta = servidor.serverPort();
+        while (!FPara) {
+            if (!servidor.waitForNewConnection(50))
+                continue;
+            std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
+            QByteArray pedido;
+            while (!pedido.contains("\r\n\r\n") && s->waitForReadyRead(2000))
+                pedido += s->readAll();
+            const QByteArray caminho = pedido.split(' ').value(1);
+            for (const QByteArray &linha : pedido.split('\n'))
+                if (linha.toLower().startsWith("user-agent:")) {
+                    std::lock_guard<std::mutex> lock(FMutex);
+                    FAgente = linha.mid(11).trimmed();
+                }
+            QByteArray resposta;
+            if (caminho == "/ok")
+                resposta = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+            else if (caminho == "/redir")
+                resposta = "HTTP/1.1 302 Found\r\nLocation: /nao\r\nContent-Length: 0\r\n\r\n";
+            else
+                resposta = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            s->write(resposta);
+            s->waitForBytesWritten(2000);
+            s->disconnectFromHost();
+            if (s->state() != QAbstractSocket::UnconnectedState)
+                s->waitForDisconnected(1000);
+        }
+    }
+
+    std::thread FThread;
+    std::atomic<quint16> FPorta{0};
+    std::atomic<bool> FPara{false};
+    mutable std::mutex FMutex;
+    QByteArray FAgente;
+};
+
+TEST(UClassFuncoesSistema, ValidaLink)
+{
+    TServidorHttp servidor;
+    EXPECT_TRUE(TFuncoes::ValidaLink(servidor.Endereco("/ok")));   // http:// put in front
+    EXPECT_EQ(servidor.Agente(), QByteArray("InetURL:/1.0"));
+    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("HTTP://") + servidor.Endereco("/ok")));
+    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Endereco("/redir")));   // 302 not followed
+    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Endereco("/nao")));
+
+    QTcpServer fechado;
+    fechado.listen(QHostAddress::LocalHost, 0);
+    const quint16 porta = fechado.serverPort();
+    fechado.close();
+    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("127.0.0.1:%1/ok").arg(porta)));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Files
+
+TEST(UClassFuncoesSistema, ExtraiRecurso)
+{
+    const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/rcc");
+    if (!QFileInfo(rcc).isExecutable())
+        GTEST_SKIP() << "rcc not found";
+    QTemporaryDir fonte;
+    Grava(fonte.filePath(QStringLiteral("leiame.txt")), "conteudo do recurso");
+    Grava(fonte.filePath(QStringLiteral("r.qrc")),
+          "<RCC><qresource prefix=\"/TEXT\"><file alias=\"LEIAME_TESTE\">leiame.txt</file></qresource>"
+          "<qresource prefix=\"/EXEFILE\"><file alias=\"PROG_TESTE\">leiame.txt</file></qresource></RCC>");
+    const QString binario = fonte.filePath(QStringLiteral("r.rcc"));
+    ASSERT_EQ(QProcess::execute(rcc, {QStringLiteral("--binary"), fonte.filePath(QStringLiteral("r.qrc")),
+                                      QStringLiteral("-o"), binario}),
+              0);
+    ASSERT_TRUE(QResource::registerResource(binario));
+
+    QTemporaryDir destino;
+    const QString alvo = destino.filePath(QStringLiteral("leiame.txt"));
+    EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
+                                        UClassFuncoes::tpTXT, destino.path()));
+    EXPECT_EQ(Le(alvo), QByteArray("conteudo do recurso"));
+
+    // An existing file is never overwritten.
+    Grava(alvo, "alterado");
+    EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
+                                        UClassFuncoes::tpTXT, destino.path()));
+    EXPECT_EQ(Le(alvo), QByteArray("alterado"));
+
+    EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("NAO_EXISTE"), QStringLiteral("x.txt"), UClassFuncoes::tpTXT,
+                                         destino.path()));
+    EXPECT_FALSE(QFileInfo::exists(destino.filePath(QStringLiteral("x.txt"))));
+    // The type chooses the folder of the resource.
+    EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("y.txt"),
+                                         UClassFuncoes::tpDLL, destino.path()));
+
+    // Without a folder, the program's folder; a program comes out runnable.
+    const QString antes = Os::ProgramDir();
+    Os::SetProgramDir(destino.path());
+    EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("PROG_TESTE"), QStringLiteral("prog"), UClassFuncoes::tpEXE,
+                                        QString()));
+    Os::SetProgramDir(antes);
+    EXPECT_TRUE(QFileInfo(destino.filePath(QStringLiteral("prog"))).isExecutable());
+    QResource::unregisterResource(binario);
+}
+
+TEST(UClassFuncoesSistema, ListaCriaEApagaArquivos)
+{
+    QTemporaryDir pasta;
+    Grava(pasta.filePath(QStringLiteral("a.txt")), "a");
+    Grava(pasta.filePath(QStringLiteral(".oculto")), "b");
+    Grava(pasta.filePath(QStringLiteral("sub/dentro.txt")), "c");
+
+    auto arquivos = TFuncoes::ListarArquivos(pasta.path(), false);
+    ASSERT_EQ(arquivos->Count(), 2);
+    EXPECT_EQ(arquivos->Strings(0), pasta.path() + QStringLiteral("/.oculto"));
+    EXPECT_EQ(arquivos->Strings(1), pasta.path() + QStringLiteral("/a.txt"));
+    auto comPastas = TFuncoes::ListarArquivos(pasta.path(), true);
+    ASSERT_EQ(comPastas->Count(), 3);
+    EXPECT_TRUE(comPastas->IndexOf(pasta.path() + QStringLiteral("/sub")) >= 0);
+    EXPECT_EQ(TFuncoes::ListarArquivos(pasta.filePath(QStringLiteral("nao_existe")), true)->Count(), 0);
+
+    TFuncoes::DeletaTodosArquivosNoDiretorio(pasta.path());
+    EXPECT_EQ(TFuncoes::ListarArquivos(pasta.path(), false)->Count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(pasta.filePath(QStringLiteral("sub/dentro.txt"))));
+
+    const QString antes = Os::ProgramDir();
+    Os::SetProgramDir(pasta.path());
+    TFuncoes::CriaPastaNoFilePath(QStringLiteral("xml"));
+    TFuncoes::CriaPastaNoFilePath(QStringLiteral("xml"));
+    Os::SetProgramDir(antes);
+    EXPECT_TRUE(QFileInfo(pasta.filePath(QStringLiteral("xml"))).isDir());
+}
+
+// A zip with the given entries; a name ending in '/' is a folder.
+void CriaZip(const QString &caminho, const QList<QPair<QByteArray, QByteArray>> &entradas)
+{
+    archive *a = archive_write_new();
+    archive_write_set_format_zip(a);
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(caminho).constData()), ARCHIVE_OK);
+    for (const auto &[nome, dados] : entradas) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, nome.constData());
+        const bool pasta = nome.endsWith('/');
+        archive_entry_set_filetype(e, pasta ? AE_IFDIR : AE_IFREG);
+        archive_entry_set_perm(e, pasta ? 0755 : 0644);
+        archive_entry_set_size(e, pasta ? 0 : dados.size());
+        archive_write_header(a, e);
+        if (!pasta)
+            archive_write_data(a, dados.constData(), dados.size());
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+TEST(UClassFuncoesSistema, ShellUnzip)
+{
+    QTemporaryDir pasta;
+    const QString zip = pasta.filePath(QStringLiteral("arquivo.zip"));
+    CriaZip(zip, {{"a.txt", "A"}, {"b.xml", "B"}, {"docs/", ""}, {"docs/c.txt", "C"}});
+
+    const QString todos = pasta.filePath(QStringLiteral("todos"));
+    Grava(todos + QStringLiteral("/a.txt"), "antigo");   // replaced without asking
+    EXPECT_TRUE(TFuncoes::ShellUnzip(zip, todos, QString()));
+    EXPECT_EQ(Le(todos + QStringLiteral("/a.txt")), QByteArray("A"));
+    EXPECT_EQ(Le(todos + QStringLiteral("/b.xml")), QByteArray("B"));
+    EXPECT_EQ(Le(todos + QStringLiteral("/docs/c.txt")), QByteArray("C"));
+
+    const QString filtrado = pasta.filePath(QStringLiteral("filtrado"));
+    EXPECT_TRUE(TFuncoes::ShellUnzip(zip, filtrado, QStringLiteral("*.TXT")));
+    EXPECT_TRUE(QFileInfo::exists(filtrado + QStringLiteral("/a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(filtrado + QStringLiteral("/b.xml")));
+    EXPECT_FALSE(QFileInfo::exists(filtrado + QStringLiteral("/docs")));
+    const QString soPasta = pasta.filePath(QStringLiteral("sopasta"));
+    EXPECT_TRUE(TFuncoes::ShellUnzip(zip, soPasta, QStringLiteral("docs")));
+    EXPECT_EQ(Le(soPasta + QStringLiteral("/docs/c.txt")), QByteArray("C"));
+    EXPECT_FALSE(QFileInfo::exists(soPasta + QStringLiteral("/a.txt")));
+
+    // Entries that climb out of the folder are refused; the rest is extracted.
+    const QString malicioso = pasta.filePath(QStringLiteral("mal.zip"));
+    CriaZip(malicioso, {{"../fora.txt", "X"}, {"/tmp/absoluto_plovant.txt", "Y"}, {"bom.txt", "ok"}});
+    const QString destino = pasta.filePath(QStringLiteral("dest/sub"));
+    EXPECT_FALSE(TFuncoes::ShellUnzip(malicioso, destino, QString()));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("dest/fora.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absoluto_plovant.txt")));
+    EXPECT_EQ(Le(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
+
+    EXPECT_FALSE(TFuncoes::ShellUnzip(pasta.filePath(QStringLiteral("nao.zip")), destino, QString()));
+    Grava(pasta.filePath(QStringLiteral("texto.zip")), "isto nao e um zip");
+    EXPECT_FALSE(TFuncoes::ShellUnzip(pasta.filePath(QStringLiteral("texto.zip")), destino, QString()));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Windows and grids
+
+class UClassFuncoesTela : public ::testing::Test {
+protected:
+    // Before the fixture's widgets are made.
+    static void SetUpTestSuite() { TestSupport::EnsureApplication(true); }
+
+    void SetUp() override
+    {
+        Dados.FieldDefs().Add(QStringLiteral("MARCADOR"), Db::TFieldType::ftInteger);
+        Dados.FieldDefs().Add(QStringLiteral("NOME"), Db::TFieldType::ftString, 20);
+        Dados.CreateDataSet();
+        for (const char *nome : {"Bruno", "Ana", "Carla"})
+            Dados.AppendRecord({0, QString::fromLatin1(nome)});
+        Dados.First();
+        Modelo = std::make_unique<Db::TDataSetModel>(&Dados);
+        Grid.setModel(Modelo.get());
+        Modelo->Bind(&Grid);
+    }
+
+    QStringList Nomes()
+    {
+        QStringList r;
+        for (int i = 0; i < Dados.RecordCount(); ++i)
+            r << Dados.Value(i, 1).toString();
+        return r;
+    }
+    QList<int> Marcas()
+    {
+        QList<int> r;
+        for (int i = 0; i < Dados.RecordCount(); ++i)
+            r << Dados.Value(i, 0).toInt();
+        return r;
+    }
+
+    Db::TClientDataSet Dados;
+    std::unique_ptr<Db::TDataSetModel> Modelo;
+    QTableView Grid;
+};
+
+TEST_F(UClassFuncoesTela, OrdenaColuna)
+{
+    Dados.Last();
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());
+    EXPECT_EQ(Dados.IndexFieldNames(), QStringLiteral("NOME"));
+    EXPECT_EQ(Nomes(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno"), QStringLiteral("Carla")}));
+    EXPECT_EQ(Dados.RecNo(), 1);
+
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // the same column again: descending
+    EXPECT_EQ(Dados.IndexName(), QStringLiteral("NOME_INV"));
+    EXPECT_EQ(Nomes(), (QStringList{QStringLiteral("Carla"), QStringLiteral("Bruno"), QStringLiteral("Ana")}));
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // and ascending once more
+    EXPECT_EQ(Nomes().first(), QStringLiteral("Ana"));
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // the descending index is reused
+    EXPECT_EQ(Nomes().first(), QStringLiteral("Carla"));
+
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QStringLiteral("MARCADOR;"));
+    EXPECT_EQ(Dados.IndexFieldNames(), QStringLiteral("MARCADOR;NOME"));
+
+    Dados.Close();
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // closed: nothing happens
+    EXPECT_EQ(Dados.IndexFieldNames(), QStringLiteral("MARCADOR;NOME"));
+}
+
+TEST_F(UClassFuncoesTela, Marcadores)
+{
+    QCheckBox todos;
+    todos.setChecked(true);
+    TFuncoes::DBGridMarcaTodosGenerico(&Dados, &todos);
+    EXPECT_EQ(Marcas(), (QList<int>{1, 1, 1}));
+    EXPECT_EQ(Dados.RecNo(), 1);
+    todos.setChecked(false);
+    TFuncoes::DBGridMarcaTodosGenerico(&Dados, &todos);
+    EXPECT_EQ(Marcas(), (QList<int>{0, 0, 0}));
+
+    // Marking row by row sets "all" only with the last one, and the cursor stays put.
+    Dados.setRecNo(2);
+    TFuncoes::DBGridMarcadorGenerico(&Grid, &Dados, &todos);
+    EXPECT_EQ(Marcas(), (QList<int>{0, 1, 0}));
+    EXPECT_FALSE(todos.isChecked());
+    EXPECT_EQ(Dados.RecNo(), 2);
+    Dados.setRecNo(1);
+    TFuncoes::DBGridMarcadorGenerico(&Grid, &Dados, &todos);
+    Dados.setRecNo(3);
+    TFuncoes::DBGridMarcadorGenerico(&Grid, &Dados, &todos);
+    EXPECT_EQ(Marcas(), (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(todos.isChecked());
+    EXPECT_EQ(Dados.RecNo(), 3);
+    EXPECT_EQ(Dados.State(), Db::TDataSetState::dsBrowse);
+    // Unmarking one clears "all".
+    TFuncoes::DBGridMarcadorGenerico(&Grid, &Dados, &todos);
+    EXPECT_EQ(Marcas(), (QList<int>{1, 1, 0}));
+    EXPECT_FALSE(todos.isChecked());
+
+    Dados.EmptyDataSet();
+    TFuncoes::DBGridMarcadorGenerico(&Grid, &Dados, &todos);   // no rows: nothing to do
+    TFuncoes::DBGridMarcaTodosGenerico(&Dados, &todos);
+    EXPECT_EQ(Dados.RecordCount(), 0);
+}
+
+QPixmap Cor(Qt::GlobalColor cor)
+{
+    QPixmap p(8, 8);
+    p.fill(cor);
+    return p;
+}
+
+TEST_F(UClassFuncoesTela, Desenho)
+{
+    const QList<QPixmap> imagens{Cor(Qt::green), Cor(Qt::red)};
+    QImage tela(200, 40, QImage::Format_RGB32);
+    tela.fill(Qt::gray);
+    {
+        QPainter p(&tela);
+        TFuncoes::DesenhaNoGrid(p, &Grid, 1, QRect(0, 0, 50, 20), imagens, QStringLiteral("marcador"), 1);
+    }
+    EXPECT_EQ(tela.pixelColor(2, 2), QColor(Qt::gray));   // the column shows another field
+    {
+        QPainter p(&tela);
+        TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens, QStringLiteral("marcador"), 1);
+    }
+    EXPECT_EQ(tela.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(tela.pixelColor(0, 0), Grid.palette().base().color());
+    try {
+        QPainter p(&tela);
+        TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens, QStringLiteral("MARCADOR"), 5);
+        FAIL() << "no error";
+    } catch (const Rtl::Exception &e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao inserir imagem no grid.\r")));
+    }
+
+    // The marker column: image 1 for a marked row, centred in the column, on the selection colour.
+    Dados.setRecNo(2);
+    Dados.Edit();
+    Dados.FieldByName(QStringLiteral("MARCADOR")).setAsInteger(1);
+    Dados.Post();
+    Grid.setColumnWidth(0, 40);
+    const QRect celula(0, 20, 40, 20);
+    tela.fill(Qt::gray);
+    {
+        QPainter p(&tela);
+        TFuncoes::DBGridImgMarcadorGenerico(p, &Grid, celula, Modelo->index(1, 0), UClassFuncoes::gdSelected, imagens);
+        TFuncoes::DBGridImgMarcadorGenerico(p, &Grid, QRect(0, 0, 40, 20), Modelo->index(0, 0), 0, imagens);
+        TFuncoes::DBGridImgMarcadorGenerico(p, &Grid, QRect(40, 0, 60, 20), Modelo->index(0, 1), 0, imagens);
+    }
+    EXPECT_EQ(tela.pixelColor(20 - 4, 21), QColor(Qt::red));
+    EXPECT_EQ(tela.pixelColor(20 - 5, 21), QColor(166, 202, 240));
+    EXPECT_EQ(tela.pixelColor(16, 1), QColor(Qt::green));
+    EXPECT_EQ(tela.pixelColor(99, 19), QColor(Qt::white));   // other columns: plain background
+}
+
+TEST_F(UClassFuncoesTela, RodaDoMouse)
+{
+    bool tratado = true;
+    const QWheelEvent frente(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+    auto tecla = TFuncoes::PScrollDbGrid(frente, tratado);
+    ASSERT_TRUE(tecla);
+    EXPECT_EQ(tecla->type(), QEvent::KeyPress);
+    EXPECT_EQ(tecla->key(), Qt::Key_Up);
+    EXPECT_FALSE(tratado);
+
+    const QWheelEvent tras(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+    EXPECT_EQ(TFuncoes::PScrollDbGrid(tras, tratado)->key(), Qt::Key_Down);
+
+    tratado = true;
+    const QKeyEvent outro(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(TFuncoes::PScrollDbGrid(outro, tratado), nullptr);
+    EXPECT_TRUE(tratado);
+}
+
+TEST_F(UClassFuncoesTela, CentralizaForm)
+{
+    QMainWindow principal;
+    principal.setGeometry(100, 50, 800, 600);
+    principal.show();
+    QDialog dialogo;
+    dialogo.resize(200, 100);
+    TFuncoes::CentralizaForm(&dialogo);
+    EXPECT_EQ(dialogo.pos(), principal.mapToGlobal(QPoint(0, 0)) + QPoint(400 - 100, 300 - 50));
+
+    QWidget janela;
+    janela.resize(400, 300);
+    QWidget filho(&janela);
+    filho.resize(100, 50);
+    TFuncoes::CentralizaForm(&filho);
+    EXPECT_EQ(filho.pos(), QPoint(150, 125));
+
+    QWidget neto(&filho);
+    neto.move(3, 4);
+    TFuncoes::CentralizaForm(&neto);   // its owner is no window: left alone
+    EXPECT_EQ(neto.pos(), QPoint(3, 4));
+}
+
+TEST_F(UClassFuncoesTela, JanelaDoProcesso)
+{
+    EXPECT_EQ(TFuncoes::GetHWNDFromPID(0), 0u);
+    Grid.show();
+    EXPECT_NE(TFuncoes::GetHWNDFromPID(static_cast<quint32>(QCoreApplication::applicationPid())), 0u);
+}
+
+} // namespace
