@@ -1,0 +1,5 @@
+#pragma once
+// The older procedural unit of shared routines. Its parts live in headers of their own, all in namespace
+// `funcoes`; callers include this one.
+#include "foundation/funcoes/funcoes.Recebimentos.h"
+#include "foundation/funcoes/funcoes.Texto.h"
