@@ -11,20 +11,9 @@ namespace UCampoUtil {
 namespace {
 const QString kCR = QStringLiteral("\r");
 
-Db::TConnection &Conexao(Db::TConnection *pConexao)
-{
-    if (!pConexao)
-        throw Rtl::Exception(QStringLiteral("Objeto de conexão não informado"));
-    return *pConexao;
-}
+Db::TConnection &Conexao(Db::TConnection *pConexao) { return Db::CheckedConnection(pConexao); }
 
-QString Identificador(const QString &pNome, const QString &pOque)
-{
-    const QString nome = pNome.trimmed();
-    if (!Db::IsIdentifier(nome))
-        throw Rtl::Exception(QStringLiteral("Nome de %1 inválido: \"%2\".").arg(pOque, pNome));
-    return nome;
-}
+QString Identificador(const QString &pNome, const QString &pOque) { return Db::CheckedIdentifier(pNome, pOque); }
 
 bool Numerico(TpDominio pTipo) { return pTipo == TpDominio::tdInteger || pTipo == TpDominio::tdDouble; }
 

@@ -16,10 +16,7 @@ constexpr int kMaxChaves = 10;
 // Names end up in statement text: only plain identifiers get there.
 QString Identificador(const QString &pNome, const QString &pOque)
 {
-    const QString nome = pNome.trimmed().toUpper();
-    if (!Db::IsIdentifier(nome))
-        throw Rtl::Exception(QStringLiteral("Nome de %1 inválido: \"%2\".").arg(pOque, pNome));
-    return nome;
+    return Db::CheckedIdentifier(pNome, pOque).toUpper();
 }
 
 QStringList ListaCampos(const QString &pCampos)
@@ -40,10 +37,8 @@ QString SemAspas(QString s)
 }
 } // namespace
 
-TConstraintDao::TConstraintDao(Db::TConnection *pConexao) : vConexao(pConexao)
+TConstraintDao::TConstraintDao(Db::TConnection *pConexao) : vConexao(&Db::CheckedConnection(pConexao))
 {
-    if (!pConexao)
-        throw Rtl::Exception(QStringLiteral("Objeto de conexão não informado"));
 }
 
 std::unique_ptr<TConstraint> TConstraintDao::getConstraint(const QString &pTabela, TpConstraint pTipo)

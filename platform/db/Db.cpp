@@ -1733,6 +1733,21 @@ bool IsIdentifier(const QString &name)
     return true;
 }
 
+QString CheckedIdentifier(const QString &name, const QString &what)
+{
+    const QString trimmed = name.trimmed();
+    if (!IsIdentifier(trimmed))
+        throw Rtl::Exception(QStringLiteral("Nome de %1 inválido: \"%2\".").arg(what, name));
+    return trimmed;
+}
+
+TConnection &CheckedConnection(TConnection *connection)
+{
+    if (!connection)
+        throw Rtl::Exception(QStringLiteral("Objeto de conexão não informado"));
+    return *connection;
+}
+
 QString QuoteLiteral(const QString &value)
 {
     QString s = value;

@@ -352,6 +352,11 @@ qint64 GenId(TConnection &connection, const QString &generator, qint64 increment
 
 // True when `name` is a plain SQL identifier (letters, digits, _ and $), safe to place in statement text.
 bool IsIdentifier(const QString &name);
+// `name` trimmed, when it is a plain identifier; otherwise raises "Nome de <what> inválido: "<name>"." —
+// for names that must be placed in statement text.
+QString CheckedIdentifier(const QString &name, const QString &what);
+// The connection, or raises "Objeto de conexão não informado" for none.
+TConnection &CheckedConnection(TConnection *connection);
 // Quotes a value as a string literal of the statement text: single quotes doubled.
 QString QuoteLiteral(const QString &value);
 
