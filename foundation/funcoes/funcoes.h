@@ -4,5 +4,7 @@
 #include "foundation/funcoes/funcoes.Acesso.h"
 #include "foundation/funcoes/funcoes.Consultas.h"
 #include "foundation/funcoes/funcoes.Fiscal.h"
+#include "foundation/funcoes/funcoes.Pesquisa.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
+#include "foundation/funcoes/funcoes.Telas.h"
 #include "foundation/funcoes/funcoes.Texto.h"

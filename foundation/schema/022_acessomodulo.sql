@@ -1,0 +1,7 @@
+/* Access of a user to a whole system of the suite: TIPOACESSO 1 is full access to that system. */
+CREATE TABLE ACESSOMODULO (
+  SISTEMAC   VARCHAR(3) NOT NULL,
+  USUARIO    VARCHAR(20) NOT NULL,
+  TIPOACESSO INTEGER,
+  CONSTRAINT PK_ACESSOMODULO PRIMARY KEY (SISTEMAC, USUARIO)
+);
