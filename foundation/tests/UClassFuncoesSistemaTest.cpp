@@ -8,6 +8,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -155,67 +156,37 @@ TEST(UClassFuncoesSistema, VerificaBuildWindows)
 class TServidorHttp {
 public:
     TServidorHttp()
+        : FServidor([](const TestSupport::THttpRequest &r) { return Responde(r, "/nao", false); })
     {
-        FThread = std::thread([this] { Roda(); });
-        Espera([this] { return FPorta.load() != 0; });
-    }
-    ~TServidorHttp()
-    {
-        FPara = true;
-        FThread.join();
     }
     QString Endereco(const char *caminho) const
     {
-        return QStringLiteral("127.0.0.1:%1%2").arg(FPorta.load()).arg(QLatin1String(caminho));
+        return QStringLiteral("127.0.0.1:%1%2").arg(FServidor.Port()).arg(QLatin1String(caminho));
     }
     QByteArray Agente() const
     {
-        std::lock_guard<std::mutex> lock(FMutex);
-        return FAgente;
+        const auto pedidos = FServidor.Requests();
+        return pedidos.isEmpty() ? QByteArray() : pedidos.last().Header("User-Agent");
     }
 
 private:
-    void Roda()
+    static TestSupport::THttpResponse Responde(const TestSupport::THttpRequest &r, const QByteArray &destinoRedir,
+                                               bool comTrezentos)
     {
-        QTcpServer servidor;
-        if (!servidor.listen(QHostAddress::LocalHost, 0)) {
-            FPorta = 1;
-            return;
+        TestSupport::THttpResponse resposta;
+        if (r.Path == "/ok") {
+            resposta.Body = "ok";
+        } else if (comTrezentos && r.Path == "/trezentos") {
+            resposta.Status = 300;
+        } else if (r.Path == "/redir") {
+            resposta.Status = 302;
+            resposta.Headers.append({QByteArray("Location"), destinoRedir});
+        } else {
+            resposta.Status = 404;
         }
-        FPorta = servidor.serverPort();
-        while (!FPara) {
-            if (!servidor.waitForNewConnection(50))
-                continue;
-            std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
-            QByteArray pedido;
-            while (!pedido.contains("\r\n\r\n") && s->waitForReadyRead(2000))
-                pedido += s->readAll();
-            const QByteArray caminho = pedido.split(' ').value(1);
-            for (const QByteArray &linha : pedido.split('\n'))
-                if (linha.toLower().startsWith("user-agent:")) {
-                    std::lock_guard<std::mutex> lock(FMutex);
-                    FAgente = linha.mid(11).trimmed();
-                }
-            QByteArray resposta;
-            if (caminho == "/ok")
-                resposta = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-            else if (caminho == "/redir")
-                resposta = "HTTP/1.1 302 Found\r\nLocation: /nao\r\nContent-Length: 0\r\n\r\n";
-            else
-                resposta = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
-            s->write(resposta);
-            s->waitForBytesWritten(2000);
-            s->disconnectFromHost();
-            if (s->state() != QAbstractSocket::UnconnectedState)
-                s->waitForDisconnected(1000);
-        }
+        return resposta;
     }
-
-    std::thread FThread;
-    std::atomic<quint16> FPorta{0};
-    std::atomic<bool> FPara{false};
-    mutable std::mutex FMutex;
-    QByteArray FAgente;
+    TestSupport::THttpTestServer FServidor;
 };
 
 TEST(UClassFuncoesSistema, ValidaLink)

@@ -6,6 +6,7 @@
 #include "platform/os/Process.h"
 #include "platform/os/Window.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,66 +96,34 @@ private:
 class TServidorHttp {
 public:
     TServidorHttp()
+        : FServidor([](const TestSupport::THttpRequest &r) { return Responde(r, "/ok", true); })
     {
-        FThread = std::thread([this] { Roda(); });
-        Espera([this] { return FPorta.load() != 0; });
     }
-    ~TServidorHttp()
-    {
-        FPara = true;
-        FThread.join();
-    }
-    QString Url(const char *caminho) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(FPorta.load()).arg(QLatin1String(caminho)); }
+    QString Url(const char *caminho) const { return FServidor.Url() + QLatin1String(caminho); }
     QByteArray UltimoAgente() const
     {
-        std::lock_guard<std::mutex> lock(FMutex);
-        return FAgente;
+        const auto pedidos = FServidor.Requests();
+        return pedidos.isEmpty() ? QByteArray() : pedidos.last().Header("User-Agent");
     }
 
 private:
-    void Roda()
+    static TestSupport::THttpResponse Responde(const TestSupport::THttpRequest &r, const QByteArray &destinoRedir,
+                                               bool comTrezentos)
     {
-        QTcpServer servidor;
-        if (!servidor.listen(QHostAddress::LocalHost, 0)) {
-            FPorta = 1;
-            return;
+        TestSupport::THttpResponse resposta;
+        if (r.Path == "/ok") {
+            resposta.Body = "ok";
+        } else if (comTrezentos && r.Path == "/trezentos") {
+            resposta.Status = 300;
+        } else if (r.Path == "/redir") {
+            resposta.Status = 302;
+            resposta.Headers.append({QByteArray("Location"), destinoRedir});
+        } else {
+            resposta.Status = 404;
         }
-        FPorta = servidor.serverPort();
-        while (!FPara) {
-            if (!servidor.waitForNewConnection(50))
-                continue;
-            std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
-            QByteArray pedido;
-            while (!pedido.contains("\r\n\r\n") && s->waitForReadyRead(2000))
-                pedido += s->readAll();
-            const QByteArray caminho = pedido.split(' ').value(1);
-            for (const QByteArray &linha : pedido.split('\n'))
-                if (linha.toLower().startsWith("user-agent:")) {
-                    std::lock_guard<std::mutex> lock(FMutex);
-                    FAgente = linha.mid(11).trimmed();
-                }
-            QByteArray resposta;
-            if (caminho == "/ok")
-                resposta = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-            else if (caminho == "/trezentos")
-                resposta = "HTTP/1.1 300 Multiple Choices\r\nContent-Length: 0\r\n\r\n";
-            else if (caminho == "/redir")
-                resposta = "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n";
-            else
-                resposta = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
-            s->write(resposta);
-            s->waitForBytesWritten(2000);
-            s->disconnectFromHost();
-            if (s->state() != QAbstractSocket::UnconnectedState)
-                s->waitForDisconnected(1000);
-        }
+        return resposta;
     }
-
-    std::thread FThread;
-    std::atomic<quint16> FPorta{0};
-    std::atomic<bool> FPara{false};
-    mutable std::mutex FMutex;
-    QByteArray FAgente;
+    TestSupport::THttpTestServer FServidor;
 };
 
 // A port of the loopback where nobody listens.
