@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 #include "tests/support/TestSupport.h"
 #include <QTemporaryDir>
 
@@ -70,6 +71,58 @@ TEST_F(DbTest, TransactionsCommitAndRollBack)
     q.Open();
     EXPECT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("I").AsInteger(), 2);
+}
+
+TEST_F(DbTest, TransactionGuardCommitsRollsBackOrJoins)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (I integer)");
+    auto count = [&c] {
+        TQuery q(&c);
+        q.SQL().setText("select count(*) C from T");
+        q.Open();
+        return q.FieldByName("C").AsInteger();
+    };
+    {
+        TTransactionGuard g(c);
+        EXPECT_TRUE(g.Owns());
+        c.ExecSQL("insert into T values (1)");
+        c.ExecSQL("insert into T values (2)");
+        g.Commit();
+    }
+    EXPECT_FALSE(c.InTransaction());
+    EXPECT_EQ(count(), 2);
+
+    // Left by an exception: the first row goes back with the failing second.
+    EXPECT_THROW(
+        {
+            TTransactionGuard g(c);
+            c.ExecSQL("insert into T values (3)");
+            c.ExecSQL("insert into NAO_EXISTE values (4)");
+            g.Commit();
+        },
+        EDatabaseError);
+    EXPECT_FALSE(c.InTransaction());
+    EXPECT_EQ(count(), 2);
+
+    // Joined: neither commits nor rolls back the caller's transaction.
+    c.StartTransaction();
+    {
+        TTransactionGuard g(c);
+        EXPECT_FALSE(g.Owns());
+        c.ExecSQL("insert into T values (5)");
+        g.Commit();
+    }
+    EXPECT_TRUE(c.InTransaction());
+    try {
+        TTransactionGuard g(c);
+        c.ExecSQL("insert into T values (6)");
+        throw Rtl::Exception("falha");
+    } catch (const Rtl::Exception &) {
+    }
+    EXPECT_TRUE(c.InTransaction());
+    c.Rollback();
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(DbTest, DatabaseErrorsCarryTheDatabaseMessage)
