@@ -1,5 +1,5 @@
 #include "foundation/dialogs/UListaGenericaView.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"

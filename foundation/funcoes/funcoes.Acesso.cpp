@@ -1,5 +1,5 @@
 #include "foundation/funcoes/funcoes.Acesso.h"
-#include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "platform/db/ClientDataSet.h"
 #include <QApplication>

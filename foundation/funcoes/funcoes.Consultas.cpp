@@ -1,7 +1,7 @@
 #include "foundation/funcoes/funcoes.Consultas.h"
 
 #include "foundation/funcoes/funcoes.Texto.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
 

@@ -1,10 +1,10 @@
 #include "foundation/funcoes/funcoes.Fiscal.h"
 
-#include "foundation/connection/USessao.h"
+#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "parameters/ParametrosBO.h"
 #include "parameters/UParaDiv.h"
 #include "platform/db/Db.h"

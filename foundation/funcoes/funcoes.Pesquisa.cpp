@@ -1,6 +1,6 @@
 #include "foundation/funcoes/funcoes.Pesquisa.h"
 
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Db.h"

@@ -2,7 +2,7 @@
 // behaves exactly as its class twin it calls it; the differences are noted where they are made.
 #include "foundation/funcoes/funcoes.Texto.h"
 
-#include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "foundation/helpers/UClassFuncoes.h"
 #include "foundation/helpers/UValidacoes.h"

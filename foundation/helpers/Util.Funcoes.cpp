@@ -1,5 +1,5 @@
 #include "foundation/helpers/Util.Funcoes.h"
-#include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/helpers/UClassFuncoes.Propriedades.h"
 #include "platform/os/Machine.h"
 #include "platform/os/Network.h"

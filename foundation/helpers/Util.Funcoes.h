@@ -1,7 +1,7 @@
 #pragma once
 // The newer shared helper class: one process-wide instance of independent helpers for texts, numbers,
 // validation, the machine, processes, files and network reachability.
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include "platform/rtl/Classes.h"
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "foundation/log/Util.LogArquivoD7.h"
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include "foundation/log/LogWriter.h"
 #include "platform/os/Os.h"
 #include <QDateTime>

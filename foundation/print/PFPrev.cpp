@@ -1,5 +1,5 @@
 #include "foundation/print/PFPrev.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "foundation/print/PFQReport.h"
 #include "foundation/print/UnitRel.h"
 #include "platform/db/Db.h"

@@ -1,7 +1,7 @@
 #include "foundation/registers/FilialBO.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/helpers/UValidacoes.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "foundation/registers/UFiliais.h"
 #include "foundation/registers/UFiliaisDao.h"
 #include "platform/rtl/Exception.h"

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"

@@ -1,6 +1,6 @@
 #include "foundation/connection/Util.Conexao.h"
-#include "foundation/connection/Util.Criptografia.h"
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Criptografia.h"
+#include "foundation/helpers/Util.Enum.h"
 #include "foundation/connection/Util.WindowsRegistry.h"
 #include "foundation/log/Util.LogArquivo.h"
 #include "platform/db/Db.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "foundation/connection/UCriptografiaUtil.h"
-#include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/UCriptografiaUtil.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
 #include <QDir>

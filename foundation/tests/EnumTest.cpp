@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/funcoes/funcoes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/SysUtils.h"

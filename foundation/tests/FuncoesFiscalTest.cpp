@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/connection/USessao.h"
+#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/funcoes/funcoes.h"
 #include "parameters/ParametrosBO.h"

@@ -1,4 +1,4 @@
-#include "foundation/connection/USessao.h"
+#include "foundation/session/USessao.h"
 #include "foundation/funcoes/funcoes.h"
 #include "foundation/helpers/UClassFuncoes.h"
 #include "platform/db/ClientDataSet.h"

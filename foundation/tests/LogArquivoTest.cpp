@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include "foundation/log/Util.LogArquivo.h"
 #include "foundation/tests/LogTestSupport.h"
 #include "platform/os/Os.h"

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "foundation/connection/USessao.h"
+#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/registers/UCadusua.h"
 #include "foundation/registers/UFiliais.h"

@@ -1,5 +1,5 @@
 #include "foundation/web/uThreadDataAnalyticsRest.h"
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include "foundation/helpers/Util.Funcoes.h"
 #include "foundation/web/BO.REST.h"
 #include "foundation/web/Util.REST.h"

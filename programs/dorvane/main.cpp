@@ -2,7 +2,7 @@
 //   dorvane                      connects to the database and shows the server's date and time
 //   dorvane --visualizar FILE    opens a finished report's page file in the print preview
 #include "foundation/connection/Util.Conexao.h"
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include "foundation/log/Util.LogArquivo.h"
 #include "foundation/print/PFPrev.h"
 #include "platform/db/Db.h"

@@ -1,4 +1,4 @@
-#include "foundation/connection/USessao.h"
+#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/helpers/Util.Funcoes.h"
 #include "foundation/registers/FilialBO.h"

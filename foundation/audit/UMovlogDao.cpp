@@ -1,5 +1,5 @@
-#include "foundation/log/UMovlogDao.h"
-#include "foundation/log/UMovlog.h"
+#include "foundation/audit/UMovlogDao.h"
+#include "foundation/audit/UMovlog.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"

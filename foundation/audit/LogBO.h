@@ -3,7 +3,7 @@
 // honour the installation's choice test PARACAD.USARLOG first; RegistraLog itself always writes.
 //
 //   LogBO::TLogBO::get().RegistraLog("PRODUTO", codProd, UMovlog::tpAlteracao, "Preço alterado");
-#include "foundation/log/UMovlog.h"
+#include "foundation/audit/UMovlog.h"
 #include <QString>
 
 namespace LogBO {

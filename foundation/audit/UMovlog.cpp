@@ -1,4 +1,4 @@
-#include "foundation/log/UMovlog.h"
+#include "foundation/audit/UMovlog.h"
 #include "platform/rtl/Exception.h"
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "foundation/log/UAuditoria.h"
+#include "foundation/audit/UAuditoria.h"
 
 namespace UAuditoria {
 

@@ -1,7 +1,7 @@
-#include "foundation/log/AuditoriaBO.h"
+#include "foundation/audit/AuditoriaBO.h"
 #include "foundation/connection/Util.Conexao.h"
-#include "foundation/log/UAuditoria.h"
-#include "foundation/log/UAuditoriaDAO.h"
+#include "foundation/audit/UAuditoria.h"
+#include "foundation/audit/UAuditoriaDAO.h"
 #include "platform/rtl/Exception.h"
 
 namespace AuditoriaBO {

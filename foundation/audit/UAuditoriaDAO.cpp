@@ -1,5 +1,5 @@
-#include "foundation/log/UAuditoriaDAO.h"
-#include "foundation/log/UAuditoria.h"
+#include "foundation/audit/UAuditoriaDAO.h"
+#include "foundation/audit/UAuditoria.h"
 
 namespace UAuditoriaDAO {
 

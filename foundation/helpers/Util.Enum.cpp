@@ -1,4 +1,4 @@
-#include "foundation/connection/Util.Enum.h"
+#include "foundation/helpers/Util.Enum.h"
 #include <QMutex>
 #include <QMutexLocker>
 #include <atomic>

@@ -1,5 +1,5 @@
-#include "foundation/connection/UCriptografiaUtil.h"
-#include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/UCriptografiaUtil.h"
+#include "foundation/helpers/Util.Criptografia.h"
 
 namespace UCriptografiaUtil {
 

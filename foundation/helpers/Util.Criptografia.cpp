@@ -1,4 +1,4 @@
-#include "foundation/connection/Util.Criptografia.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/helpers/Util.Funcoes.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"

@@ -1,4 +1,4 @@
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 
 namespace uMessageUtil {
 
