@@ -1,6 +1,8 @@
 #pragma once
 // One row of AUDITORIA, the audit of sale-document cancellations: who cancelled which document, with
 // which supervisor approval and why.
+// The order's document type is the parameters' enumeration, stored as its ordinal in the same column the
+// sales screens write, so this record reaches up into parameters/ for that one type on purpose.
 #include "parameters/UEnumerations.h"
 #include "platform/rtl/Properties.h"
 #include <QString>

@@ -1,3 +1,5 @@
+// The daylight-saving switch of the time-zone offset is a key of the parameter facade, which is why this
+// foundation unit calls up into parameters/: the facade owns that table and its cache.
 #include "foundation/funcoes/funcoes.Fiscal.h"
 
 #include "foundation/session/USessao.h"

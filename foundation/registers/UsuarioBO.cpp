@@ -1,3 +1,5 @@
+// Whether a user has a cash shift open is kept by the cash opening records of payments/; the user business
+// object answers it by calling that area's data access, the one include here that runs up out of foundation.
 #include "foundation/registers/UsuarioBO.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/registers/UCadusuaDao.h"
