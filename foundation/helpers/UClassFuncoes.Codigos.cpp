@@ -1,5 +1,6 @@
 // Barcodes, e-mail addresses and telephone numbers.
 #include "foundation/helpers/UClassFuncoes.h"
+#include "foundation/helpers/Util.Funcoes.h"
 
 #include "platform/rtl/SysUtils.h"
 
@@ -8,31 +9,6 @@
 namespace UClassFuncoes {
 
 namespace {
-
-// One row of the GS1 prefix list. Only the prefix bounds decide anything; the flag marks restricted
-// circulation, coupons, ISSN and ISBN ranges.
-struct TRangePrefixGTIN {
-    int fxPrefixIni;
-    int fxPrefixFim;
-    bool indEsp;
-};
-
-// The allocated GS1 prefixes, consecutive ranges of the published list merged.
-constexpr TRangePrefixGTIN kPrefixosGS1[] = {
-    {0, 19, false},    {20, 29, true},    {30, 39, false},   {40, 49, true},    {50, 59, true},
-    {60, 139, false},  {200, 299, true},  {300, 380, false}, {383, 383, false}, {385, 385, false},
-    {387, 387, false}, {389, 389, false}, {400, 440, false}, {450, 471, false}, {474, 509, false},
-    {520, 521, false}, {528, 531, false}, {535, 535, false}, {539, 549, false}, {560, 560, false},
-    {569, 579, false}, {590, 590, false}, {594, 594, false}, {599, 601, false}, {603, 604, false},
-    {608, 609, false}, {611, 611, false}, {613, 613, false}, {615, 616, false}, {618, 629, false},
-    {640, 649, false}, {690, 709, false}, {729, 746, false}, {750, 750, false}, {754, 755, false},
-    {759, 771, false}, {773, 773, false}, {775, 775, false}, {777, 780, false}, {784, 784, false},
-    {786, 786, false}, {789, 790, false}, {800, 850, false}, {858, 860, false}, {865, 865, false},
-    {867, 880, false}, {884, 885, false}, {888, 888, false}, {890, 890, false}, {893, 893, false},
-    {896, 896, false}, {899, 919, false}, {930, 949, false}, {950, 951, true},  {955, 955, false},
-    {958, 958, false}, {960, 969, true},  {977, 977, true},  {978, 979, true},  {980, 980, true},
-    {981, 984, true},  {990, 999, true},
-};
 
 // The Brazilian domains of the two web-mail providers, as written after the at sign.
 const QString kDominiosHotmail = QStringLiteral("@hotmail.com.br @live.com.br @outlook.com.br");
@@ -117,22 +93,8 @@ bool TFuncoes::validaPrefixoEANNacional(const QString &pCodigo)
 
 bool TFuncoes::ValidaPrefixoGS1(const QString &pCodigo)
 {
-    const QString t = Rtl::Trim(pCodigo);
-    if (t.isEmpty() || !TamanhoGTIN(t.size()) || !SoDigitos(t))
-        return false;
-    if (t.startsWith(QLatin1String("00000")))
-        return false;
-    for (const char *livre : {"00001", "0001", "0009", "00009", "99"})
-        if (t.startsWith(QLatin1String(livre)))
-            return true;
-    const QString gtin = StrZero(t, 14);
-    const int prefixo = gtin.left(6) != QLatin1String("000000") ? gtin.mid(1, 3).toInt() : gtin.mid(6, 3).toInt();
-    if (prefixo == 0)
-        return false;
-    for (const TRangePrefixGTIN &faixa : kPrefixosGS1)
-        if (faixa.fxPrefixIni <= prefixo && prefixo <= faixa.fxPrefixFim)
-            return true;
-    return false;
+    // One GS1 table for both helper classes.
+    return Util::Funcoes::TFuncoes::get().ValidaPrefixoGS1(pCodigo);
 }
 
 bool TFuncoes::validaEmail(const QString &pEmail)

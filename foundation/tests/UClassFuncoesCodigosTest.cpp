@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/helpers/UClassFuncoes.h"
+#include "foundation/helpers/Util.Funcoes.h"
 
 using UClassFuncoes::TFuncoes;
 
@@ -37,7 +38,8 @@ TEST(UClassFuncoesCodigos, PrefixoNacionalEGS1)
     const TCaso casos[] = {
         {"7891000315507", true},
         {"1400000000007", false},   // 140 is not allocated
-        {"3901234567890", false},   // neither is 390
+        {"3901234567890", true},    // GS1 Kosovo
+        {"3911234567890", false},   // a gap of the list
         {"3801234567890", true},
         {"012345678905", true},     // prefix 001 once zero-filled
         {"78912345", true},         // GTIN-8: digits 7 to 9 of the zero-filled form
@@ -48,6 +50,29 @@ TEST(UClassFuncoesCodigos, PrefixoNacionalEGS1)
         {"789123456", false},       // nine digits
         {"   ", false},
         {"78910003155A7", false},
+    };
+    for (const TCaso &c : casos)
+        EXPECT_EQ(TFuncoes::ValidaPrefixoGS1(QString::fromLatin1(c.Entrada)), c.Esperado) << c.Entrada;
+}
+
+// Both helper classes read one GS1 table: they agree on every three-digit prefix, in EAN-13 and EAN-8 form,
+// including the ranges where two copies of the table once differed.
+TEST(UClassFuncoesCodigos, PrefixoGS1IgualNasDuasClasses)
+{
+    const Util::Funcoes::TFuncoes &nova = Util::Funcoes::TFuncoes::get();
+    for (int prefixo = 1; prefixo < 1000; ++prefixo) {
+        const QString tres = QStringLiteral("%1").arg(prefixo, 3, 10, QLatin1Char('0'));
+        for (const QString &codigo : {tres + QStringLiteral("1234567890"), tres + QStringLiteral("12345")})
+            EXPECT_EQ(TFuncoes::ValidaPrefixoGS1(codigo), nova.ValidaPrefixoGS1(codigo)) << codigo.toStdString();
+    }
+    const TCaso casos[] = {
+        {"3891234567890", true},    // Montenegro
+        {"3901234567890", true},    // Kosovo
+        {"3911234567890", false},
+        {"3811234567890", false},
+        {"0501234567890", true},    // restricted ranges are allocated too
+        {"9501234567890", true},
+        {"9521234567890", false},
     };
     for (const TCaso &c : casos)
         EXPECT_EQ(TFuncoes::ValidaPrefixoGS1(QString::fromLatin1(c.Entrada)), c.Esperado) << c.Entrada;
