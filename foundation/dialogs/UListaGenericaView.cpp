@@ -302,12 +302,12 @@ TfrmListaGenerica::TfrmListaGenerica(QWidget *parent)
             [this](const QModelIndex &i) { Executa([this, i] { dbgDadosColEnter(i); }); });
     connect(cab, &QHeaderView::sectionClicked, this, [this](int c) { Executa([this, c] { dbgDadosTitleClick(c); }); });
 
-    qApp->installEventFilter(this);
+    FFiltroTeclas = std::make_unique<Ui::TKeyFilter>(this, [this](QKeyEvent *k) { return FormKeyDown(k); });
 }
 
 TfrmListaGenerica::~TfrmListaGenerica()
 {
-    qApp->removeEventFilter(this);
+    FFiltroTeclas.reset();
     // The grid lets go of the table before the table goes.
     dsDados->setDataSet(nullptr);
 }
@@ -331,16 +331,6 @@ void TfrmListaGenerica::CriaTabela()
         cdsDados->CreateDataSet();
     } else {
         cdsDados->Open();
-    }
-}
-
-void TfrmListaGenerica::Executa(const std::function<void()> &acao)
-{
-    // Nothing may escape into the event loop: the user sees the error instead.
-    try {
-        acao();
-    } catch (const std::exception &e) {
-        TMessageUtil::Erro(Rtl::ExceptionMessage(e), this);
     }
 }
 
@@ -745,21 +735,6 @@ void TfrmListaGenerica::dbgDadosColEnter(const QModelIndex &index)
 }
 
 // ---- keys
-
-bool TfrmListaGenerica::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window sees the keys before its controls.
-    if (event->type() == QEvent::KeyPress) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w && (w == this || isAncestorOf(w)) && isVisible()) {
-            bool tratada = false;
-            Executa([&] { tratada = FormKeyDown(static_cast<QKeyEvent *>(event)); });
-            if (tratada)
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 bool TfrmListaGenerica::FormKeyDown(QKeyEvent *Key)
 {

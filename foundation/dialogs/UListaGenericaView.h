@@ -6,6 +6,7 @@
 //   using UListaGenericaView::TfrmListaGenerica;
 //   TfrmListaGenerica::insereMensagem(codigo, descricao, QStringLiteral("Sem NCM"), QString(), 2, QString());
 //   TfrmListaGenerica::exibeListaMensagens();   // modal; closing it empties the list
+#include "platform/ui/KeyFilter.h"
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -150,7 +151,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit TfrmListaGenerica(QWidget *parent = nullptr);
@@ -163,12 +163,13 @@ private:
     bool NadaAMostrar(const TVarredura &v) const;
     void Fecha(int resultado);
     bool PermiteFechar();
-    void Executa(const std::function<void()> &acao);
+    void Executa(const std::function<void()> &acao) { Ui::ExecutaAcao(this, acao); }
 
     class TModelo;
     class TDelegate;
     TModelo *dsDados;
     bool FCentraliza = false;
+    std::unique_ptr<Ui::TKeyFilter> FFiltroTeclas;
 };
 
 } // namespace UListaGenericaView

@@ -251,23 +251,13 @@ TPFPreview::TPFPreview(printfast::TPrintFast *AOwner, Db::TConnection *pConexao,
     connect(Zoom, &QSpinBox::valueChanged, this, [this] { Executa([this] { ZoomChange(); }); });
     connect(Fonte, &QSpinBox::valueChanged, this, [this] { Executa([this] { FonteChange(); }); });
 
-    qApp->installEventFilter(this);
+    FFiltroTeclas = std::make_unique<Ui::TKeyFilter>(this, [this](QKeyEvent *k) { return FormKeyDown(k); });
     FormCreate();
 }
 
 TPFPreview::~TPFPreview()
 {
-    qApp->removeEventFilter(this);
-}
-
-void TPFPreview::Executa(const std::function<void()> &acao)
-{
-    // Nothing may escape into the event loop: the user sees the error instead.
-    try {
-        acao();
-    } catch (const std::exception &e) {
-        TMessageUtil::Erro(Rtl::ExceptionMessage(e), this);
-    }
+    FFiltroTeclas.reset();
 }
 
 void TPFPreview::FormCreate()
@@ -692,21 +682,6 @@ void TPFPreview::FindDialog1Find()
 }
 
 // ---- keys and closing ----
-
-bool TPFPreview::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window sees the keys before its controls.
-    if (event->type() == QEvent::KeyPress) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w && (w == this || isAncestorOf(w)) && isVisible()) {
-            bool tratada = false;
-            Executa([&] { tratada = FormKeyDown(static_cast<QKeyEvent *>(event)); });
-            if (tratada)
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 bool TPFPreview::FormKeyDown(QKeyEvent *Key)
 {

@@ -4,6 +4,7 @@
 // through the platform's printer). It also shows the loading of a saved page file, and keeps the chosen font
 // and zoom of the report in its row of RELATORP.
 #include "foundation/print/printfast.h"
+#include "platform/ui/KeyFilter.h"
 #include <QDialog>
 #include <QFont>
 #include <QString>
@@ -181,7 +182,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void DescarregaLinhas() const;
@@ -191,7 +191,7 @@ private:
     void ImprimeTextoPelaPlataforma(const QString &texto);
     void ImprimeSelecao(const QStringList &linhas);
     void ImprimeArquivo();
-    void Executa(const std::function<void()> &acao);
+    void Executa(const std::function<void()> &acao) { Ui::ExecutaAcao(this, acao); }
 
     printfast::TPrintFast *FOwner;
     Db::TConnection *FConexao;
@@ -218,6 +218,7 @@ private:
     QString FDados;
     int FTotalLinhas = 0;
     int FLinhasPorPagina = 0;
+    std::unique_ptr<Ui::TKeyFilter> FFiltroTeclas;
 };
 
 // Saves a report's font and zoom into its RELATORP row (created when missing), in a transaction of its own on a
