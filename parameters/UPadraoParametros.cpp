@@ -1,4 +1,5 @@
 #include "parameters/UPadraoParametros.h"
+#include "foundation/data/UFalhaDao.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Win1252.h"
 
@@ -217,8 +218,7 @@ void TMapaColunas::Preenche(Db::TQuery &pQry, const Rtl::TPersistent &pRegistro)
 
 void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e)
 {
-    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar ") + pAcao + QStringLiteral(" os dados da ") +
-                         pClasse + QStringLiteral(".\rMotivo: ") + Rtl::ExceptionMessage(e));
+    UFalhaDao::Falha(pAcao, pClasse, e);
 }
 
 } // namespace UPadraoParametros

@@ -1,5 +1,6 @@
 #include "payments/UAberturacaixaDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 
 namespace UAberturacaixaDao {
 
@@ -7,12 +8,6 @@ using QueryBdeDbExpress::TQueryBdeDbExpress;
 
 namespace {
 const QString kClasse = QStringLiteral("TAberturacaixaDao");
-
-QString ErroConsulta(const Rtl::Exception &e)
-{
-    return QStringLiteral("Ocorreu um erro ao tentar consulta os dados da ") + kClasse + QStringLiteral(".\rMotivo: ") +
-           e.Message();
-}
 } // namespace
 
 TAberturacaixaDao::TAberturacaixaDao(Db::TConnection *pConexao) : FConexao(pConexao) {}
@@ -37,7 +32,7 @@ QString TAberturacaixaDao::RetornaTurnoCaixaAberto(const QString &pCodEmpresa, c
             return QString();
         return q.FieldByName("CODTURNO").AsString();
     } catch (const Rtl::Exception &e) {
-        throw Rtl::Exception(ErroConsulta(e));
+        UFalhaDao::Falha(QStringLiteral("consulta"), kClasse, e);
     }
 }
 

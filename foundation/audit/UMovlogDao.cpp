@@ -1,5 +1,6 @@
 #include "foundation/audit/UMovlogDao.h"
 #include "foundation/audit/UMovlog.h"
+#include "foundation/data/UFalhaDao.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -48,8 +49,7 @@ bool TMovlogDao::FInsere(const TMovlog &pMovlog)
         q.ExecSQL();
         return true;
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TMovlogDao.\rMotivo: ") +
-                             Rtl::ExceptionMessage(e));
+        UFalhaDao::Falha(QStringLiteral("inserir"), QStringLiteral("TMovlogDao"), e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/registers/UCadusuaDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
@@ -9,6 +10,7 @@ namespace UCadusuaDao {
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UCadusua::TCadusua;
+using UFalhaDao::Falha;
 
 namespace {
 
@@ -227,12 +229,6 @@ void PreencheParametros(TQueryBdeDbExpress &q, const TCadusua &pUsuario, bool in
     }
 }
 
-QString ErroDao(const QString &pOperacao, const Rtl::Exception &e)
-{
-    return QStringLiteral("Ocorreu um erro ao tentar %1 os dados da ").arg(pOperacao) + kClasse +
-           QStringLiteral(".") + kCr + QStringLiteral("Motivo: ") + e.Message();
-}
-
 QString ErroConsultaUsuario(const Rtl::Exception &e)
 {
     return QStringLiteral("Houve um erro ao consultar o usuário.") + kCr + e.Message() + kCr + e.ClassName();
@@ -309,7 +305,7 @@ bool TCadusuaDao::FInsere(const TCadusua &pCadusua)
         q.ExecSql();
         return true;
     } catch (const Rtl::Exception &e) {
-        throw Rtl::Exception(ErroDao(QStringLiteral("inserir"), e));
+        Falha(QStringLiteral("inserir"), kClasse, e);
     }
 }
 
@@ -331,7 +327,7 @@ bool TCadusuaDao::FUpdate(const TCadusua &pCadusua)
         q.ExecSql();
         return true;
     } catch (const Rtl::Exception &e) {
-        throw Rtl::Exception(ErroDao(QStringLiteral("atualizar"), e));
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -352,7 +348,7 @@ bool TCadusuaDao::FDeleta(const QString &pUsuario)
         q.ExecSql();
         return true;
     } catch (const Rtl::Exception &e) {
-        throw Rtl::Exception(ErroDao(QStringLiteral("apagar"), e));
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 
@@ -365,7 +361,7 @@ bool TCadusuaDao::concedePermissaoListaClientes(const QString &pUsuario)
         q.ExecSql();
         return true;
     } catch (const Rtl::Exception &e) {
-        throw Rtl::Exception(ErroDao(QStringLiteral("atualizar"), e));
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -378,7 +374,7 @@ bool TCadusuaDao::retiraPermissaoListaClientes(const QString &pUsuario)
         q.ExecSql();
         return true;
     } catch (const Rtl::Exception &e) {
-        throw Rtl::Exception(ErroDao(QStringLiteral("atualizar"), e));
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 

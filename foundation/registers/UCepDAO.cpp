@@ -1,10 +1,12 @@
 #include "foundation/registers/UCepDAO.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UCep.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UCep::TCep;
 using UCep::TColCep;
+using UFalhaDao::Falha;
 
 namespace UCepDAO {
 
@@ -12,12 +14,6 @@ namespace {
 
 const QString kClasse = QStringLiteral("TCepDAO");
 const QString kColunas = QStringLiteral("RUA, CIDADE, BAIRRO1, BAIRRO2, CEP, UF, TIPOLOC");
-
-[[noreturn]] void Falha(const QString &pAcao, const std::exception &e)
-{
-    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: %3")
-                             .arg(pAcao, kClasse, Rtl::ExceptionMessage(e)));
-}
 
 [[noreturn]] void FalhaConsulta(const QString &pPrimeiraLinha, const std::exception &e)
 {
@@ -93,7 +89,7 @@ bool TCepDAO::Insere(const TCep &pCep)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("inserir"), e);
+        Falha(QStringLiteral("inserir"), kClasse, e);
     }
 }
 
@@ -121,7 +117,7 @@ bool TCepDAO::Update(const TCep &pCep)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("atualizar"), e);
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -142,7 +138,7 @@ bool TCepDAO::Deleta(const QString &pCep)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("apagar"), e);
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 

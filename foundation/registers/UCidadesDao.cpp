@@ -1,10 +1,12 @@
 #include "foundation/registers/UCidadesDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UCidades.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UCidades::TCidades;
 using UCidades::TColCidades;
+using UFalhaDao::Falha;
 
 namespace UCidadesDao {
 
@@ -13,12 +15,6 @@ namespace {
 const QString kClasse = QStringLiteral("TCidadesDao");
 const QString kColunas = QStringLiteral("Select CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO, CODSIAFI, ALIQIRRF, "
                                         "ALIQIRRFPROD\rFrom Cidades");
-
-[[noreturn]] void Falha(const QString &pAcao, const std::exception &e)
-{
-    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: %3")
-                             .arg(pAcao, kClasse, Rtl::ExceptionMessage(e)));
-}
 
 double Taxa(const TQueryBdeDbExpress &q, const char *pCampo, bool pOpcional)
 {
@@ -138,7 +134,7 @@ bool TCidadesDao::FInsere(const TCidades &pCidades)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("inserir"), e);
+        Falha(QStringLiteral("inserir"), kClasse, e);
     }
 }
 
@@ -166,7 +162,7 @@ bool TCidadesDao::FUpdate(const TCidades &pCidades)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("atualizar"), e);
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -187,7 +183,7 @@ bool TCidadesDao::FDeleta(const QString &pCodcidade)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("apagar"), e);
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 

@@ -1,22 +1,18 @@
 #include "foundation/registers/UEstadosDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UEstados.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UEstados::TColEstados;
 using UEstados::TEstados;
+using UFalhaDao::Falha;
 
 namespace UEstadosDao {
 
 namespace {
 
 const QString kClasse = QStringLiteral("TEstadosDao");
-
-[[noreturn]] void Falha(const QString &pAcao, const std::exception &e)
-{
-    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: %3")
-                             .arg(pAcao, kClasse, Rtl::ExceptionMessage(e)));
-}
 
 // Optional flag columns of later versions: read only when the row has them; only 1 means true.
 bool Flag(const TQueryBdeDbExpress &q, const char *pCampo)
@@ -98,7 +94,7 @@ bool TEstadosDao::FInsere(const TEstados &pEstados)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("inserir"), e);
+        Falha(QStringLiteral("inserir"), kClasse, e);
     }
 }
 
@@ -127,7 +123,7 @@ bool TEstadosDao::FUpdate(const TEstados &pEstados)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("atualizar"), e);
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -148,7 +144,7 @@ bool TEstadosDao::FDeleta(const QString &pEstado)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("apagar"), e);
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/registers/UFiliaisDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UCidades.h"
 #include "foundation/registers/UCidadesDao.h"
 #include "foundation/registers/UEstados.h"
@@ -13,6 +14,7 @@
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UFiliais::TColFiliais;
 using UFiliais::TFiliais;
+using UFalhaDao::Falha;
 
 namespace UFiliaisDao {
 
@@ -20,12 +22,6 @@ namespace {
 
 const QString kClasse = QStringLiteral("TFiliaisDao");
 const QChar kCr = QLatin1Char('\r');
-
-[[noreturn]] void Falha(const QString &pAcao, const std::exception &e)
-{
-    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar %1 da %2.\rMotivo: %3")
-                             .arg(pAcao, kClasse, Rtl::ExceptionMessage(e)));
-}
 
 int InteiroDeTexto(const QString &pTexto)
 {
@@ -491,7 +487,7 @@ bool TFiliaisDao::FInsere(const TFiliais &vpObjFiliais)
         q.ExecSql();
         return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("inserir os dados"), e);
+        Falha(QStringLiteral("inserir"), kClasse, e);
     }
 }
 
@@ -512,7 +508,7 @@ bool TFiliaisDao::FUpdate(const TFiliais &vpObjFiliais)
         q.ExecSql();
         return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("atualizar os dados"), e);
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -533,7 +529,7 @@ bool TFiliaisDao::FDeleta(const QString &pCodempresa)
         q.ExecSql();
         return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("apagar os dados"), e);
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 
@@ -591,7 +587,8 @@ bool TFiliaisDao::UpdateTokenAutoCenter(const TFiliais *pFilial)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("atualizar Token"), e);
+        throw Rtl::Exception(
+            UFalhaDao::MensagemFalha(QStringLiteral("atualizar Token"), kClasse, Rtl::ExceptionMessage(e)));
     }
 }
 

@@ -1,22 +1,18 @@
 #include "foundation/registers/UPaisesDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UPaises.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UPaises::TColPaises;
 using UPaises::TPaises;
+using UFalhaDao::Falha;
 
 namespace UPaisesDao {
 
 namespace {
 
 const QString kClasse = QStringLiteral("TPaisesDao");
-
-[[noreturn]] void Falha(const QString &pAcao, const std::exception &e)
-{
-    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: %3")
-                             .arg(pAcao, kClasse, Rtl::ExceptionMessage(e)));
-}
 
 std::unique_ptr<TPaises> LeLinha(const TQueryBdeDbExpress &q)
 {
@@ -64,7 +60,7 @@ bool TPaisesDao::Insere(const TPaises &vpObjPaises)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("inserir"), e);
+        Falha(QStringLiteral("inserir"), kClasse, e);
     }
 }
 
@@ -86,7 +82,7 @@ bool TPaisesDao::Update(const TPaises &vpObjPaises)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("atualizar"), e);
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -107,7 +103,7 @@ bool TPaisesDao::Deleta(const QString &pCodpais)
         q.ExecSql();
         return true;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("apagar"), e);
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 

@@ -1,22 +1,18 @@
 #include "foundation/registers/URegimeEspecialDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/URegimeEspecial.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using URegimeEspecial::TColRegimeEspecial;
 using URegimeEspecial::TRegimeEspecial;
+using UFalhaDao::Falha;
 
 namespace URegimeEspecialDao {
 
 namespace {
 
 const QString kClasse = QStringLiteral("TRegimeEspecialDao");
-
-[[noreturn]] void Falha(const QString &pAcao, const std::exception &e)
-{
-    throw Rtl::Exception(QStringLiteral("Ocorreu um erro ao tentar %1 os dados da %2.\rMotivo: %3")
-                             .arg(pAcao, kClasse, Rtl::ExceptionMessage(e)));
-}
 
 std::unique_ptr<TRegimeEspecial> LeLinha(const TQueryBdeDbExpress &q)
 {
@@ -117,7 +113,7 @@ bool TRegimeEspecialDao::FInsere(const TRegimeEspecial &pRegimeEspecial)
         q.ExecSql();
         return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("inserir"), e);
+        Falha(QStringLiteral("inserir"), kClasse, e);
     }
 }
 
@@ -146,7 +142,7 @@ bool TRegimeEspecialDao::FUpdate(const TRegimeEspecial &pRegimeEspecial)
         q.ExecSql();
         return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("atualizar"), e);
+        Falha(QStringLiteral("atualizar"), kClasse, e);
     }
 }
 
@@ -167,7 +163,7 @@ bool TRegimeEspecialDao::FDeleta(int pID)
         q.ExecSql();
         return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("apagar"), e);
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 
@@ -180,7 +176,7 @@ bool TRegimeEspecialDao::DeletaRegimeEmpresa(const QString &pCodEmpresa)
         q.ExecSql();
         return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
-        Falha(QStringLiteral("apagar"), e);
+        Falha(QStringLiteral("apagar"), kClasse, e);
     }
 }
 
