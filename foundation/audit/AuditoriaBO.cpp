@@ -1,7 +1,7 @@
 #include "foundation/audit/AuditoriaBO.h"
-#include "foundation/connection/Util.Conexao.h"
 #include "foundation/audit/UAuditoria.h"
 #include "foundation/audit/UAuditoriaDAO.h"
+#include "foundation/connection/Util.Conexao.h"
 #include "platform/rtl/Exception.h"
 
 namespace AuditoriaBO {

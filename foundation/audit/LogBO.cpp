@@ -1,8 +1,8 @@
 #include "foundation/audit/LogBO.h"
-#include "foundation/session/USessao.h"
-#include "foundation/connection/Util.Conexao.h"
 #include "foundation/audit/UMovlogDao.h"
+#include "foundation/connection/Util.Conexao.h"
 #include "foundation/registers/UCadusua.h"
+#include "foundation/session/USessao.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 

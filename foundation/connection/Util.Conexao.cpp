@@ -1,7 +1,7 @@
 #include "foundation/connection/Util.Conexao.h"
+#include "foundation/connection/Util.WindowsRegistry.h"
 #include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/helpers/Util.Enum.h"
-#include "foundation/connection/Util.WindowsRegistry.h"
 #include "foundation/log/Util.LogArquivo.h"
 #include "platform/db/Db.h"
 #include "platform/os/Os.h"

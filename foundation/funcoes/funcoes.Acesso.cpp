@@ -1,6 +1,6 @@
 #include "foundation/funcoes/funcoes.Acesso.h"
-#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "platform/db/ClientDataSet.h"
 #include <QApplication>
 #include <QDialog>

@@ -2,11 +2,11 @@
 // foundation unit calls up into parameters/: the facade owns that table and its cache.
 #include "foundation/funcoes/funcoes.Fiscal.h"
 
-#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "foundation/helpers/uMessageUtil.h"
+#include "foundation/session/USessao.h"
 #include "parameters/ParametrosBO.h"
 #include "parameters/UParaDiv.h"
 #include "platform/db/Db.h"

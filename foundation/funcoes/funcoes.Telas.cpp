@@ -1,6 +1,5 @@
 #include "foundation/funcoes/funcoes.Telas.h"
 
-#include "foundation/session/USessao.h"
 #include "foundation/funcoes/funcoes.Acesso.h"
 #include "foundation/funcoes/funcoes.Fiscal.h"
 #include "foundation/funcoes/funcoes.Texto.h"
@@ -8,6 +7,7 @@
 #include "foundation/helpers/Util.Funcoes.h"
 #include "foundation/helpers/uMessageUtil.h"
 #include "foundation/registers/UCadusuaDao.h"
+#include "foundation/session/USessao.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Db.h"

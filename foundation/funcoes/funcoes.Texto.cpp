@@ -2,10 +2,10 @@
 // behaves exactly as its class twin it calls it; the differences are noted where they are made.
 #include "foundation/funcoes/funcoes.Texto.h"
 
-#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "foundation/helpers/UClassFuncoes.h"
 #include "foundation/helpers/UValidacoes.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/helpers/Util.Funcoes.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"

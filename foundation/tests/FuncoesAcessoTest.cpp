@@ -1,5 +1,5 @@
-#include "foundation/helpers/Util.Criptografia.h"
 #include "foundation/funcoes/funcoes.h"
+#include "foundation/helpers/Util.Criptografia.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/TestSupport.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/funcoes/funcoes.h"
+#include "foundation/session/USessao.h"
 #include "parameters/ParametrosBO.h"
 #include "platform/db/Db.h"
 #include "platform/registry/Registry.h"

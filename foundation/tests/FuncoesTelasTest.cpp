@@ -1,6 +1,6 @@
-#include "foundation/session/USessao.h"
 #include "foundation/funcoes/funcoes.h"
 #include "foundation/helpers/UClassFuncoes.h"
+#include "foundation/session/USessao.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/os/Process.h"

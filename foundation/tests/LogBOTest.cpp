@@ -1,11 +1,11 @@
-#include "foundation/session/USessao.h"
-#include "foundation/connection/Util.Conexao.h"
 #include "foundation/audit/AuditoriaBO.h"
 #include "foundation/audit/LogBO.h"
 #include "foundation/audit/UAuditoria.h"
 #include "foundation/audit/UAuditoriaDAO.h"
 #include "foundation/audit/UMovlog.h"
 #include "foundation/audit/UMovlogDao.h"
+#include "foundation/connection/Util.Conexao.h"
+#include "foundation/session/USessao.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/TestSupport.h"
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/registers/UCadusua.h"
 #include "foundation/registers/UFiliais.h"
+#include "foundation/session/USessao.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Classes.h"
