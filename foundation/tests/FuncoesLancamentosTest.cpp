@@ -288,13 +288,13 @@ protected:
 
     bool Grava(Db::TStoredProc &proc, const QString &operacao, double quantidade,
                const QString &tipoMov = QStringLiteral("01"), const QString &documento = QStringLiteral("NF10"),
-               const QString &produto = QStringLiteral("000123"))
+               const QString &produto = QStringLiteral("000123"), const QString &converte = QStringLiteral("N"),
+               const QString &outroProduto = QStringLiteral("N"))
     {
         return funcoes::FGrava_MvGeral(proc, QStringLiteral("01"), produto, QStringLiteral("0000"),
                                        EncodeDateTime(2026, 3, 15, 16, 20, 0, 0), QStringLiteral("F"),
                                        QStringLiteral("00000045"), tipoMov, documento, quantidade, 2.5, 0, 2.5,
-                                       QString(), QStringLiteral("UN"), QStringLiteral("N"), QStringLiteral("N"),
-                                       operacao);
+                                       QString(), QStringLiteral("UN"), converte, outroProduto, operacao);
     }
 
     double Estoque(const QString &produto = QStringLiteral("000123"))
@@ -342,6 +342,32 @@ TEST_F(FuncoesMvGeral, RecordsAlterExcludeAndKeepsTheMirror)
     EXPECT_EQ(Texto(QStringLiteral("SELECT ESPELHOESTOQUE FROM COMPPROD WHERE CODPROD = '000123'")),
               QString::fromLatin1(QCryptographicHash::hash(espelho, QCryptographicHash::Md5).toHex().toUpper()));
     EXPECT_TRUE(QDir(ProgramDir()).entryList({QStringLiteral("EspelhoEstoque*")}).isEmpty());
+}
+
+TEST_F(FuncoesMvGeral, WriteOffProductAndConversion)
+{
+    // A box of 12 sold by the box lowers the stock of the unit product, in units.
+    Conn().ExecSQL(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA) "
+                                  "VALUES ('000125', 'Caixa de porcas', '000124', 12, 'M')"));
+    Db::TStoredProc proc(&Conn());
+    proc.setStoredProcName(QStringLiteral("PGRAVA_MVGERAL"));
+    Ui::TScriptedAnswerer respostas;
+    ASSERT_TRUE(Grava(proc, QStringLiteral("I"), 2, QStringLiteral("56"), QStringLiteral("CUPOM1"),
+                      QStringLiteral("000125"), QStringLiteral("S"), QStringLiteral("S")));
+    EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000124")), -24);
+    EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000125")), 0);
+    EXPECT_EQ(Texto(QStringLiteral("SELECT CODPROD || '=' || QUANTIDADE FROM MVGERAL")).left(9), QStringLiteral("000124=24"));
+
+    // Without the flags the movement stays on the product as given.
+    ASSERT_TRUE(Grava(proc, QStringLiteral("I"), 2, QStringLiteral("56"), QStringLiteral("CUPOM2"),
+                      QStringLiteral("000125")));
+    EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000125")), -2);
+
+    // Including the same movement twice is refused, and says so.
+    EXPECT_FALSE(Grava(proc, QStringLiteral("I"), 2, QStringLiteral("56"), QStringLiteral("CUPOM2"),
+                       QStringLiteral("000125")));
+    EXPECT_TRUE(respostas.LastText().contains(QStringLiteral("Movimento de estoque ja gravado")));
+    EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000125")), -2);
 }
 
 TEST_F(FuncoesMvGeral, RefusesBadArgumentsBeforeTheDatabase)
