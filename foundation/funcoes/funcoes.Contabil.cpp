@@ -84,8 +84,8 @@ void ConfereOrigem(const QString &pAcao, bool pVazia, const QString &pComponente
 void ConfereChave(const QString &pChave, const QString &pNome)
 {
     if (!ChaveMvIntegValida(pChave))
-        throw Rtl::Exception(QStringLiteral("Componente ") + pNome + QStringLiteral(":\r\nChave inválida para o MvInteg\r\n") +
-                             pChave + FimDaMensagem());
+        throw Rtl::Exception(QStringLiteral("Componente ") + pNome +
+                             QStringLiteral(":\r\nChave inválida para o MvInteg\r\n") + pChave + FimDaMensagem());
 }
 
 bool Nomeia(Db::TQuery &pQuery, const QString &pParametro)

@@ -85,7 +85,8 @@ void InsereMovlog(Db::TQuery &pQuery, const QString &pNomeTab, const QString &pC
     const QString data = pDataDoBanco ? QStringLiteral("CURRENT_TIMESTAMP") : u':' + pPrefixo + QStringLiteral("Data");
     pQuery.Close();
     pQuery.SQL().Clear();
-    pQuery.SQL().Add(QStringLiteral("Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)"));
+    pQuery.SQL().Add(
+        QStringLiteral("Insert Into MovLog (NomeTab, Chave, Acao, Usuario, Data, Hora, Sistema, Observacao)"));
     pQuery.SQL().Add(QStringLiteral("Values (:%1NomeTab, :%1Chave, :%1Acao, :%1Usuario, %2, :%1Hora, :%1Sistema, "
                                     ":%1Observacao)")
                          .arg(pPrefixo, data));
@@ -94,7 +95,8 @@ void InsereMovlog(Db::TQuery &pQuery, const QString &pNomeTab, const QString &pC
     pQuery.ParamByName(pPrefixo + QStringLiteral("Acao")).setAsString(pAcao.left(20));
     pQuery.ParamByName(pPrefixo + QStringLiteral("Usuario")).setAsString(UsuarioAtual.left(10));
     if (pDataDoBanco)
-        pQuery.ParamByName(pPrefixo + QStringLiteral("Hora")).setAsString(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+        pQuery.ParamByName(pPrefixo + QStringLiteral("Hora"))
+            .setAsString(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     else {
         pQuery.ParamByName(pPrefixo + QStringLiteral("Data")).setAsDate(Rtl::Date());
         pQuery.ParamByName(pPrefixo + QStringLiteral("Hora")).setAsString(
@@ -422,8 +424,8 @@ bool FGrava_MvGeral(Db::TStoredProc &StoredProc, const QString &CodEmpresa, cons
                     throw;
                 ++tentativas;
                 if (tentativas % 32 == 0) {
-                    const QString falha = QStringLiteral("Falha na gravação de estoque.\r\nDeadlock após %1 tentativas.")
-                                              .arg(tentativas);
+                    const QString falha =
+                        QStringLiteral("Falha na gravação de estoque.\r\nDeadlock após %1 tentativas.").arg(tentativas);
                     if (!TMessageUtil::Pergunta(falha + QStringLiteral("\r\nDeseja continuar tentando?"))) {
                         Depura(falha);
                         throw;

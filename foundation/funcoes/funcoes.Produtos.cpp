@@ -206,7 +206,8 @@ QByteArray TextoEspelhoEstoque(const QString &CodProd, const QString &Descricao,
                              tracos,
                              QStringLiteral("Descricao Mercadoria: ") + Descricao,
                              tracos,
-                             QStringLiteral("Quantidade Estoque: ") + Rtl::FormatFloat(QStringLiteral("0.000"), Estoque),
+                             QStringLiteral("Quantidade Estoque: ") +
+                                 Rtl::FormatFloat(QStringLiteral("0.000"), Estoque),
                              tracos,
                              QStringLiteral("Data Estoque: ") + Data,
                              tracos};
@@ -248,8 +249,8 @@ void AtualizaEspelhoEstoque(Db::TConnection *Connection, const QString &CodProd,
     GeraEspelhoEstoque(CodProd, descricao, DataMovimentoAtual, estoque, md5);
     try {
         Db::TQuery query(&conexao);
-        query.SQL().setText(QStringLiteral("Update CompProd Set EspelhoEstoque = :PEspelhoEstoque Where "
-                                           "CodProd = :PCodProd And CodGrade = :PCodGrade And CodEmpresa = :PCodEmpresa"));
+        query.SQL().setText(QStringLiteral("Update CompProd Set EspelhoEstoque = :PEspelhoEstoque Where CodProd = "
+                                           ":PCodProd And CodGrade = :PCodGrade And CodEmpresa = :PCodEmpresa"));
         query.ParamByName(u"PEspelhoEstoque").setAsString(md5);
         query.ParamByName(u"PCodProd").setAsString(CodProd);
         query.ParamByName(u"PCodGrade").setAsString(CodGrade);
