@@ -62,6 +62,45 @@ QString MensagemErro(const mu::ParserError &e)
     }
 }
 
+// The arithmetic operators are our own so that a division by zero is caught where it happens, not only
+// when it reaches the result (1/(1/0) would otherwise give 0).
+double Soma(double a, double b) { return a + b; }
+double Subtrai(double a, double b) { return a - b; }
+double Multiplica(double a, double b) { return a * b; }
+double Divide(double a, double b)
+{
+    if (b == 0)
+        throw EFormulaError(QStringLiteral("Divisão por zero na fórmula."));
+    return a / b;
+}
+double Potencia(double a, double b) { return std::pow(a, b); }
+double Menor(double a, double b) { return a < b; }
+double Maior(double a, double b) { return a > b; }
+double MenorIgual(double a, double b) { return a <= b; }
+double MaiorIgual(double a, double b) { return a >= b; }
+double Igual(double a, double b) { return a == b; }
+double Diferente(double a, double b) { return a != b; }
+double E(double a, double b) { return a != 0 && b != 0; }
+double Ou(double a, double b) { return a != 0 || b != 0; }
+
+void DefineOperadores(mu::Parser &pParser)
+{
+    pParser.EnableBuiltInOprt(false);
+    pParser.DefineOprt("+", Soma, mu::prADD_SUB);
+    pParser.DefineOprt("-", Subtrai, mu::prADD_SUB);
+    pParser.DefineOprt("*", Multiplica, mu::prMUL_DIV);
+    pParser.DefineOprt("/", Divide, mu::prMUL_DIV);
+    pParser.DefineOprt("^", Potencia, mu::prPOW, mu::oaRIGHT);
+    pParser.DefineOprt("<", Menor, mu::prCMP);
+    pParser.DefineOprt(">", Maior, mu::prCMP);
+    pParser.DefineOprt("<=", MenorIgual, mu::prCMP);
+    pParser.DefineOprt(">=", MaiorIgual, mu::prCMP);
+    pParser.DefineOprt("==", Igual, mu::prCMP);
+    pParser.DefineOprt("!=", Diferente, mu::prCMP);
+    pParser.DefineOprt("&&", E, mu::prLAND);
+    pParser.DefineOprt("||", Ou, mu::prLOR);
+}
+
 } // namespace
 
 struct TFormula::TImpl {
@@ -84,6 +123,7 @@ TFormula::TFormula(const QString &text, const TFormulaResolver &resolver, QChar 
         parser.SetDecSep(virgula ? ',' : '.');
         parser.SetThousandsSep(0);
         parser.SetArgSep(virgula ? ';' : ',');
+        DefineOperadores(parser);
 
         // A name with a parameter list that is none of the evaluator's functions would otherwise be
         // reported as a stray parenthesis.
@@ -135,10 +175,9 @@ double TFormula::Evaluate() const
         throw EFormulaError(MensagemErro(e));
     }
     if (std::isnan(valor))
-        throw EFormulaError(QStringLiteral("O cálculo da fórmula não resultou em um número "
-                                           "(divisão de zero por zero ou operação inválida)."));
+        throw EFormulaError(QStringLiteral("O cálculo da fórmula não resultou em um número (operação inválida)."));
     if (std::isinf(valor))
-        throw EFormulaError(QStringLiteral("O cálculo da fórmula resultou em valor infinito (divisão por zero)."));
+        throw EFormulaError(QStringLiteral("O cálculo da fórmula resultou em valor infinito."));
     return valor;
 }
 

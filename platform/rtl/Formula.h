@@ -3,8 +3,8 @@
 // arithmetic expression: number literals, names, + - * / ^, parentheses and the evaluator's own functions
 // (min, max, abs, sqrt, ...). Every name that is not a function is handed, upper-cased, to the caller's
 // resolver, which gives its value or nothing. Nothing fails silently: an empty text, a syntax error, text
-// left after the expression, an unknown name, a name written with parameters, and a result that is not a
-// finite number (division by zero and the like) all raise EFormulaError with a Portuguese message.
+// left after the expression, an unknown name, a name written with parameters, a division by zero anywhere
+// in it and a result that is not a finite number all raise EFormulaError with a Portuguese message.
 #include "platform/rtl/Exception.h"
 #include <QChar>
 #include <QString>

@@ -47,6 +47,9 @@ TEST(Formula, EvaluatesStoredFormulas)
         {"max(DF_ALIQICMSINTER, DF_ALIQFCPUFDEST) / 4", '.', 3},
         {"DF_VALORBASE * 0,5", ',', 500},                       // decimal comma
         {"max(1,5; 2,25) * 2", ',', 4.5},                       // arguments then take ';'
+        {"2 ^ 3 ^ 2 - 2 * -3 / 4", '.', 513.5},
+        {"(DF_ALIQICMSINTER > 10) * 100 + (DF_ALIQICMSINTER <= 10) * 1", '.', 100},
+        {"DF_ALIQICMSINTER >= 12 && DF_ALIQFCPUFDEST != 2 ? 1 : 0", '.', 0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(EvaluateFormula(QString::fromUtf8(c.formula), Difal(), QLatin1Char(c.separador)),
@@ -83,12 +86,12 @@ TEST(Formula, RefusesWhatItCannotCompute)
         {"2,5 * 2", '.', "Separador fora de função na fórmula: ela deve ter uma só expressão."},
         {"2;5 * 2", ',', "Separador fora de função na fórmula: ela deve ter uma só expressão."},
         {"\"texto\"", '.', "A fórmula não aceita textos entre aspas."},
-        {"DF_VALORBASE / ZERO", '.',
-         "O cálculo da fórmula resultou em valor infinito (divisão por zero)."},
-        {"ZERO / ZERO", '.',
-         "O cálculo da fórmula não resultou em um número (divisão de zero por zero ou operação inválida)."},
-        {"sqrt(-1)", '.',
-         "O cálculo da fórmula não resultou em um número (divisão de zero por zero ou operação inválida)."},
+        {"DF_VALORBASE / ZERO", '.', "Divisão por zero na fórmula."},
+        {"ZERO / ZERO", '.', "Divisão por zero na fórmula."},
+        {"1 / (1 / ZERO)", '.', "Divisão por zero na fórmula."},   // caught even when the result would be finite
+        {"1 / 0", '.', "Divisão por zero na fórmula."},
+        {"sqrt(-1)", '.', "O cálculo da fórmula não resultou em um número (operação inválida)."},
+        {"1e308 * 10", '.', "O cálculo da fórmula resultou em valor infinito."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ErroDe(QString::fromUtf8(c.formula), QLatin1Char(c.separador)), c.mensagem) << c.formula;
