@@ -124,6 +124,9 @@ TFormula::TFormula(const QString &text, const TFormulaResolver &resolver, QChar 
         parser.SetThousandsSep(0);
         parser.SetArgSep(virgula ? ';' : ',');
         DefineOperadores(parser);
+        // No folding of constants while parsing: a division by zero is an error of the evaluation, never of
+        // the parse (callers treat the two apart).
+        parser.EnableOptimizer(false);
 
         // A name with a parameter list that is none of the evaluator's functions would otherwise be
         // reported as a stray parenthesis.

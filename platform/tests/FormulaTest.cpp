@@ -97,6 +97,12 @@ TEST(Formula, RefusesWhatItCannotCompute)
         EXPECT_EQ(ErroDe(QString::fromUtf8(c.formula), QLatin1Char(c.separador)), c.mensagem) << c.formula;
 }
 
+TEST(Formula, DivisionByZeroIsAnErrorOfTheEvaluation)
+{
+    TFormula formula(QStringLiteral("2 + 1 / 0"), nullptr);
+    EXPECT_THROW(formula.Evaluate(), EFormulaError);
+}
+
 TEST(Formula, WithoutResolverEveryNameIsUnknown)
 {
     EXPECT_DOUBLE_EQ(EvaluateFormula(QStringLiteral("1 + 1"), nullptr), 2);
