@@ -111,7 +111,8 @@ void InsereMovlog(Db::TQuery &pQuery, const QString &pNomeTab, const QString &pC
 void GravaMovlogCaixa(Db::TConnection &pConexao, const QString &pCodEmpresa, const QString &pNumOrd,
                       const QString &pNumDocOrig, const QString &pHistorico)
 {
-    auto paracad = ParametrosBO::TParametrosBO::getInstancia(&pConexao).RetornaParaCadOuPadrao();
+    // A facade of its own: the shared one would keep pointing at the posting's connection.
+    auto paracad = ParametrosBO::TParametrosBO::NovaInstancia(&pConexao)->RetornaParaCadOuPadrao();
     if (paracad->Usarlog() != u"S")
         return;
     const QString chave = (pCodEmpresa + pNumOrd + pNumDocOrig + SoNumero(pHistorico) + UsuarioAtual).left(60);
