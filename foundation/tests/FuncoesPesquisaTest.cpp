@@ -123,11 +123,9 @@ protected:
     {
         TestSupport::TDatabaseTest::SetUp();
         TestSupport::EnsureApplication(true);
-        // Tables of the product and search-configuration areas, with the columns these routines use.
+        // Tables of the search-configuration and grade areas, with the columns these routines use.
         Exec("CREATE TABLE CONFPESQUISA (TABELA CHAR(15) NOT NULL PRIMARY KEY, "
              "CAMPOS BLOB SUB_TYPE 1 SEGMENT SIZE 80, DECIMAIS INTEGER)");
-        Exec("CREATE TABLE PRODUTO (CODPROD VARCHAR(6) NOT NULL, REFERENCIA VARCHAR(20), "
-             "REFFABRICANTE VARCHAR(20), ATIVO VARCHAR(1), PRECO DOUBLE PRECISION)");
         Exec("CREATE TABLE PRODGRADE (CODPROD VARCHAR(6), CODBARRA VARCHAR(20))");
         Exec("INSERT INTO PARAFAT (CONTROLEGRADE) VALUES ('N')");
     }

@@ -1,0 +1,6 @@
+/* Training video of a screen, by the screen's class name. */
+CREATE TABLE VIDEOS_TREINAMENTO (
+    NOME_FORM   VARCHAR(60) NOT NULL,
+    URL_VIDEO   VARCHAR(250),
+    CONSTRAINT PK_VIDEOS_TREINAMENTO PRIMARY KEY (NOME_FORM)
+);

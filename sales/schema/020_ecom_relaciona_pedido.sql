@@ -1,0 +1,7 @@
+/* Link of an order of the system to the order of the e-commerce platform it came from. */
+CREATE TABLE ECOM_RELACIONA_PEDIDO (
+    CODIGOERP   VARCHAR(12) NOT NULL,
+    CODEMPRESA  VARCHAR(2) NOT NULL,
+    CODIGOECOM  VARCHAR(30),
+    CONSTRAINT PK_ECOM_RELACIONA_PEDIDO PRIMARY KEY (CODIGOERP, CODEMPRESA)
+);
