@@ -2,7 +2,7 @@
 
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "foundation/funcoes/funcoes.Texto.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/SysUtils.h"

@@ -5,7 +5,7 @@
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "foundation/funcoes/funcoes.Texto.h"
 #include "foundation/log/Util.LogArquivoD7.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "parameters/ParametrosBO.h"
 #include "parameters/UParacad.h"
 #include "platform/db/ClientDataSet.h"

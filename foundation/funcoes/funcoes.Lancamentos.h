@@ -4,7 +4,7 @@
 // Every posting writes inside one transaction on the connection of the query or procedure it is given
 // (Db::TTransactionGuard: it joins the caller's transaction when there is one): a posting and its audit row
 // are written together or not at all. Dates given as text are dd/mm/yyyy; "  /  /    " means no date.
-#include "foundation/connection/USessao.h"
+#include "foundation/session/USessao.h"
 #include "platform/rtl/DateTime.h"
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "foundation/data/UManipulaMD5.h"
 #include "foundation/funcoes/funcoes.Fiscal.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "parameters/ParametrosBO.h"
 #include "parameters/UParacad.h"
 #include "platform/db/Db.h"
