@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include "foundation/approval/SenhaAlcada.h"
 #include "foundation/approval/SenhaLiberacao.h"
+#include "foundation/connection/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/funcoes/funcoes.Acesso.h"
 #include "foundation/funcoes/funcoes.Texto.h"
+#include "parameters/ParametrosBO.h"
 #include "platform/db/Db.h"
 #include "platform/os/Os.h"
 #include "platform/ui/MessageDlg.h"
@@ -265,6 +267,69 @@ TEST_F(Aprovacao, ParameterModeChecksTheNamedRightOfAnActiveUser)
         EXPECT_EQ(f.MLiberado, *c.mensagem == 0);
         EXPECT_EQ(respostas.LastText(), QString::fromUtf8(c.mensagem));
     }
+}
+
+TEST_F(Aprovacao, PriceChangeNeedsTheApproverInTheCompanysDavList)
+{
+    Executa("insert into FILIAIS (CODEMPRESA, NOMEEMPRESA) values ('01', 'Loja')");
+    Executa("insert into PARAMDAV (CODEMPRESA) values ('01')");
+    Executa("insert into USUARIOALTERAPRECODAV (CODEMPRESA, USUARIO) values ('01', 'GER')");
+    Executa("insert into USUARIOALTERAPRECODAV (CODEMPRESA, USUARIO) values ('02', 'OPER')");
+    Executa("update CADUSUA set GERENTE = 'S' where USUARIO = 'OPER'");
+    USessao::TSessao::Finaliza();
+    ParametrosBO::TParametrosBO::DestroyInstancia();
+    USessao::TSessao::get().DefineFilialLogada("01");
+    struct TFim {
+        ~TFim()
+        {
+            USessao::TSessao::Finaliza();
+            ParametrosBO::TParametrosBO::DestroyInstancia();
+        }
+    } fim;
+    struct Caso {
+        const char *login, *senha;
+        bool aprovado;
+    } casos[] = {{"GER", "segredo1", true}, {"OPER", "abc", false}};   // OPER is listed for another company
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QString(c.login).toStdString());
+        Ui::TScriptedAnswerer respostas;
+        TFSenhaAlcada f;
+        f.setValidacaoPreco(true);
+        f.show();
+        Digita(f, c.login, c.senha);
+        EXPECT_EQ(f.MLiberado, c.aprovado);
+        if (!c.aprovado) {
+            EXPECT_EQ(respostas.LastText(), "Usuário não autorizado a alterar preço de produto!");
+            EXPECT_TRUE(f.EdUsuario->text().isEmpty());
+            EXPECT_TRUE(f.EdSenha->text().isEmpty());
+        }
+    }
+}
+
+TEST_F(Aprovacao, FingerOnlyLayoutWhenAReaderIsConfigured)
+{
+    TFSenhaAlcada semLeitor;   // PARACAD without a reader model: typing stays
+    semLeitor.show();
+    semLeitor.PHabilitaDigitacaoBiometria(false, true);
+    EXPECT_TRUE(semLeitor.EdUsuario->isVisible());
+    EXPECT_FALSE(semLeitor.PanelSomenteBiometria->isVisible());
+
+    Parametros(QStringLiteral("1"));
+    TFSenhaAlcada f;
+    f.show();
+    f.PHabilitaDigitacaoBiometria(false, true);
+    for (QWidget *w : {static_cast<QWidget *>(f.LbUsuario), static_cast<QWidget *>(f.EdUsuario),
+                       static_cast<QWidget *>(f.LbSenha), static_cast<QWidget *>(f.EdSenha)})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    ASSERT_TRUE(f.PanelSomenteBiometria->isVisible());
+    EXPECT_EQ(f.PanelSomenteBiometria->y(), 0);
+    EXPECT_EQ(f.PanelSomenteBiometria->height(), f.Bevel->y() - 2);
+    EXPECT_EQ(f.Label3->text(), "Esta operação requer acesso biométrico.");
+    f.PHabilitaDigitacaoBiometria(true, true);
+    EXPECT_TRUE(f.EdSenha->isVisible());
+    EXPECT_FALSE(f.PanelSomenteBiometria->isVisible());
+    f.PHabilitaDigitacaoBiometria(false, false);   // without checking the parameter: finger only
+    EXPECT_FALSE(f.EdSenha->isVisible());
 }
 
 TEST_F(Aprovacao, EscapeEmptiesTheBoxesFirstAndThenCloses)
