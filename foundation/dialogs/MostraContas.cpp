@@ -52,7 +52,7 @@ QString CondicaoNatureza(const QString &coluna, const QString &letra)
 
 } // namespace
 
-TFMostraContas::TFMostraContas(QWidget *parent) : QDialog(parent)
+TFMostraContas::TFMostraContas(QWidget *parent, TLeiaute pLeiaute) : QDialog(parent), FLeiaute(pLeiaute)
 {
     setObjectName(QStringLiteral("FMostraContas"));
     setWindowTitle(kTitulo);
@@ -143,6 +143,15 @@ TFMostraContas::TFMostraContas(QWidget *parent) : QDialog(parent)
     connect(GridContas, &QTableView::doubleClicked, this, [this] { GridContasDblClick(); });
 
     RgFiltroDescricao->setChecked(true);
+
+    if (FLeiaute == leDorvane) {
+        setWindowTitle(QStringLiteral("Mostra Contas"));
+        LbOrdenacao->setText(QStringLiteral("Selecione a Conta desejada."));
+        GbPesquisa->hide();
+        BtOk->setText(QStringLiteral("Ok <ENTER>"));
+        BtCancelar->setText(QStringLiteral("Cancel <ESC>"));
+        MOrdenacao = odContaAnal;
+    }
 }
 
 TFMostraContas::~TFMostraContas()
@@ -197,18 +206,24 @@ void TFMostraContas::AbreContas()
     if (MNatLancamentos == QLatin1String("C") || MNatLancamentos == QLatin1String("D") ||
         MNatLancamentos == QLatin1String("I")) {
         condicoes << CondicaoNatureza(QStringLiteral("NatLancamentos"), MNatLancamentos);
-        setWindowTitle(MNatLancamentos == QLatin1String("C")   ? QStringLiteral("Contas Contábeis Crédito")
-                       : MNatLancamentos == QLatin1String("D") ? QStringLiteral("Contas Contábeis Débito")
-                                                               : QStringLiteral("Contas Contábeis Indiferentes"));
+        const QString prefixo =
+            FLeiaute == leDorvane ? QStringLiteral("Mostra Contas ") : QStringLiteral("Contas Contábeis ");
+        setWindowTitle(prefixo + (MNatLancamentos == QLatin1String("C")   ? QStringLiteral("Crédito")
+                                  : MNatLancamentos == QLatin1String("D") ? QStringLiteral("Débito")
+                                                                          : QStringLiteral("Indiferentes")));
     }
     if (MNatSaldo == QLatin1String("C") || MNatSaldo == QLatin1String("D") || MNatSaldo == QLatin1String("I"))
         condicoes << CondicaoNatureza(QStringLiteral("NatSaldo"), MNatSaldo);
     if (!MMostrarContasSint)
         condicoes << QStringLiteral(" (AnalSint = \"A\")");
 
-    QStringList sql{QStringLiteral("Select CONTAREDU, CONTAANAL, CODEMPRESA, DESCRICAO, NATLANCAMENTOS, NATSALDO, "
-                                   "ANALSINT, GRAU, CONTAREF"),
-                    QStringLiteral("From ContaCt")};
+    QStringList sql;
+    if (FLeiaute == leDorvane)
+        sql << QStringLiteral("Select * From ContaCt");
+    else
+        sql << QStringLiteral("Select CONTAREDU, CONTAANAL, CODEMPRESA, DESCRICAO, NATLANCAMENTOS, NATSALDO, "
+                              "ANALSINT, GRAU, CONTAREF")
+            << QStringLiteral("From ContaCt");
     for (int i = 0; i < condicoes.size(); ++i)
         sql << (i == 0 ? QStringLiteral("Where") : QStringLiteral("And")) + condicoes.at(i);
     switch (MOrdenacao) {
@@ -251,7 +266,10 @@ void TFMostraContas::AbreContas()
                                      ? QStringLiteral("Não localizou nenhuma Conta de Débito !")
                                      : QStringLiteral("Não localizou nenhuma Conta !"));
         Cancela();
+        return;
     }
+    if (FLeiaute == leDorvane)
+        GridContas->setFocus();
 }
 
 void TFMostraContas::DescContasChange()
@@ -302,8 +320,12 @@ void TFMostraContas::Escolhe()
     if (ContaCt->IsEmpty())
         return;
     MContaAnal = ContaCt->FieldByName(u"CONTAANAL").AsString();
-    MDescricao = ContaCt->FieldByName(u"DESCRICAO").AsString();
     MContaRedu = ContaCt->FieldByName(u"CONTAREDU").AsInteger();
+    if (FLeiaute == leDorvane) {
+        accept();
+        return;
+    }
+    MDescricao = ContaCt->FieldByName(u"DESCRICAO").AsString();
     MAnalSint = ContaCt->FieldByName(u"ANALSINT").AsString();
     MNatSaldo = ContaCt->FieldByName(u"NATSALDO").AsString();
     MNatLancamentos = ContaCt->FieldByName(u"NATLANCAMENTOS").AsString();
@@ -358,7 +380,7 @@ bool TFMostraContas::FormKeyDown(QKeyEvent *Key)
     case Qt::Key_A:
     case Qt::Key_R:
     case Qt::Key_D:
-        if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        if (FLeiaute == leDorvane || (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         MOrdenacao = Key->key() == Qt::Key_A ? odContaAnal : Key->key() == Qt::Key_R ? odContaRedu : odDescricao;
         AbreContas();
@@ -377,7 +399,7 @@ bool TFMostraContas::FormKeyDown(QKeyEvent *Key)
 
 bool TFMostraContas::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel && isVisible()) {
+    if (event->type() == QEvent::Wheel && isVisible() && FLeiaute != leDorvane) {
         auto *w = qobject_cast<QWidget *>(watched);
         QWidget *foco = focusWidget();
         if (w && foco && (w == this || isAncestorOf(w))) {

@@ -3,6 +3,10 @@
 // nature and, when asked, analytic accounts only; the user searches, re-orders (keys A, R, D) and picks
 // one. The caller sets the filters, shows it modally and reads MContaAnal (empty: cancelled), MContaRedu,
 // MDescricao, MAnalSint, MNatSaldo and MNatLancamentos.
+//
+// Dorvane shows the earlier layout (leDorvane): no search box, order keys or wheel, its own captions and
+// buttons, ordered by analytic account unless told otherwise, and a choice returns only MContaAnal and
+// MContaRedu.
 #include <QDialog>
 #include <memory>
 
@@ -22,11 +26,12 @@ class TDataSetModel;
 namespace MostraContas {
 
 enum TOrdenacao { odContaAnal, odContaRedu, odDescricao };
+enum TLeiaute { lePlovantCore, leDorvane };
 
 class TFMostraContas : public QDialog {
     Q_OBJECT
 public:
-    explicit TFMostraContas(QWidget *parent = nullptr);
+    explicit TFMostraContas(QWidget *parent = nullptr, TLeiaute pLeiaute = lePlovantCore);
     ~TFMostraContas() override;
 
     // ---- caller-set fields and results
@@ -85,6 +90,7 @@ private:
     QString FSQL;
     bool FFiltroAppInstalado = false;
     bool FEmExibicao = false;
+    TLeiaute FLeiaute;
 };
 
 } // namespace MostraContas

@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QColorDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,32 @@ TEST_F(Dialogos, AccountPickerChoosesWithEnterOnTheGridAndCancelsWithEscape)
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_TRUE(f.MContaAnal.isEmpty());
     EXPECT_EQ(f.MContaRedu, 0);
+}
+
+TEST_F(Dialogos, AccountPickerInDorvanesEarlierLayout)
+{
+    PlanoDeContas();
+    TFMostraContas f(nullptr, MostraContas::leDorvane);
+    EXPECT_EQ(f.windowTitle(), "Mostra Contas");
+    EXPECT_EQ(f.BtOk->text(), "Ok <ENTER>");
+    EXPECT_EQ(f.BtCancelar->text(), "Cancel <ESC>");
+    f.MNatLancamentos = QStringLiteral("D");
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Mostra Contas Débito");
+    EXPECT_FALSE(f.GbPesquisa->isVisible());
+    EXPECT_TRUE(f.SQLContas().startsWith("Select * From ContaCt\nWhere"));
+    EXPECT_EQ(Coluna(f.GridContas, 0), QStringList({"1", "1.1.01", "1.1.02"}));
+    EXPECT_EQ(f.focusWidget(), f.GridContas);
+    const QString antes = f.SQLContas();
+    Tecla(f.GridContas, Qt::Key_R, "r");   // no order keys here
+    EXPECT_EQ(f.SQLContas(), antes);
+    f.GridContas->setCurrentIndex(f.GridContas->model()->index(1, 0));
+    Tecla(f.GridContas, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.MContaAnal, "1.1.01");
+    EXPECT_EQ(f.MContaRedu, 12);
+    EXPECT_TRUE(f.MDescricao.isEmpty());
+    EXPECT_EQ(f.MNatLancamentos, "D");   // as the caller set it
 }
 
 // ---- text dialog
