@@ -71,7 +71,7 @@ protected:
     Db::TConnection *Conexao() const { return FConexao; }
     // PARACAD.MODELOLEITORDIGITAL trimmed; empty when it cannot be read.
     QString ModeloLeitor() const;
-    // PARACAD.PRAZOMEDIOORC when the column exists and holds a value; nullopt-like: false when not.
+    // PARACAD.PRAZOMEDIOORC into pValor; false when the column is missing or holds no value.
     bool PrazoMedioParametro(double &pValor) const;
 
     // Steps common to both dialogs when the reader starts: switch it on, attach the capture handler
