@@ -47,6 +47,16 @@ QWidget *FilhaMdiAtiva()
     return nullptr;
 }
 
+// Whether the user read into the CadUsua table is active; false for an unknown user or a table not loaded.
+bool UsuarioAtivo(const QString &Usuario)
+{
+    Db::TClientDataSet *cadUsua = GQueryCadUsua.get();
+    if (!cadUsua || !cadUsua->Active())
+        return false;
+    const QVariant ativo = cadUsua->Lookup(QStringLiteral("USUARIO"), Usuario, QStringLiteral("ATIVO"));
+    return ativo.isValid() && ativo.toString() == QLatin1String("S");
+}
+
 bool EhFilhaMdi(QWidget *Janela)
 {
     if (qobject_cast<QMdiSubWindow *>(Janela))
@@ -108,7 +118,7 @@ void RetornaNivelAcessoForm(QWidget *Janela, QString &Nivel)
         return;
 
     const bool apenasConsulta = UsuarioApenasConsulta && UsuarioApenasConsulta();
-    if (UsuarioAtual == QLatin1String("ADMIN") || UsuarioAtual == QLatin1String("MESTRE")) {
+    if ((UsuarioAtual == QLatin1String("ADMIN") || UsuarioAtual == QLatin1String("MESTRE")) && UsuarioAtivo(UsuarioAtual)) {
         Nivel = apenasConsulta ? QStringLiteral("1") : QStringLiteral("3");
         return;
     }

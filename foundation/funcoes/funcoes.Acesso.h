@@ -40,6 +40,9 @@ inline TUsuarioApenasConsulta UsuarioApenasConsulta = nullptr;
 // child disables every push button on it.
 void RetornaNivelAcessoForm(QWidget *Janela, QString &Nivel);
 
+// Set by the fingerprint identification dialog when it is cancelled; an approval clears it.
+inline bool OperacaoCancelada = false;
+
 // ---- transactions ----
 
 // The transaction last started, committed or rolled back through the unit.

@@ -437,9 +437,11 @@ void CarregaNivelAcessoForm(const QString &OpcaoMenu, const QString &Form, const
         return;
 
     QString nivel;
-    if (Usuario == QLatin1String("MESTRE") || Usuario == QLatin1String("ADMIN"))
+    // ADMIN and MESTRE are privileged only as active users.
+    if ((Usuario == QLatin1String("MESTRE") || Usuario == QLatin1String("ADMIN")) &&
+        cadUsua->FieldByName(u"ATIVO").AsString() == S)
         nivel = QStringLiteral("3");
-    else if (cadUsua->FieldByName(u"ALFA").AsString() == UCadusuaDao::TCadusuaDao::CodigoAlfaAcessoTotal())
+    else if (UCadusuaDao::TCadusuaDao::AlfaDaAcessoTotal(cadUsua->FieldByName(u"ALFA").AsString()))
         nivel = QStringLiteral("3");
     else if (RetornaTipoAcessoModulo(Usuario, Connection) == 1)
         nivel = QStringLiteral("3");
@@ -464,10 +466,17 @@ int RetornaTipoAcessoModulo(const QString &Usuario, Db::TConnection &Connection)
 
 bool UsuarioGerente(Db::TConnection &Connection, const QString &Usuario)
 {
-    QString gerente;
-    RetornaValorCampo(QStringLiteral("CADUSUA"), QStringLiteral("GERENTE"), &Connection, gerente,
-                      QStringLiteral("USUARIO = ") + Db::QuoteLiteral(Usuario));
-    return gerente == S || Usuario == QLatin1String("ADMIN") || Usuario == QLatin1String("MESTRE");
+    Db::TQuery q(&Connection);
+    q.SQL().setText(QStringLiteral("SELECT GERENTE, ATIVO FROM CADUSUA WHERE USUARIO = :USUARIO"));
+    q.ParamByName(u"USUARIO").setAsString(Usuario);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    if (q.FieldByName(u"GERENTE").AsString() == S)
+        return true;
+    // ADMIN and MESTRE count as managers only as existing, active users.
+    return (Usuario == QLatin1String("ADMIN") || Usuario == QLatin1String("MESTRE")) &&
+           q.FieldByName(u"ATIVO").AsString() == S;
 }
 
 } // namespace funcoes

@@ -93,7 +93,7 @@ void CarregaNivelAcessoForm(const QString &OpcaoMenu, const QString &Form, const
                             Db::TConnection &Connection);
 // TipoAcesso of ACESSOMODULO for the session's system and the user; 0 when null or no row.
 int RetornaTipoAcessoModulo(const QString &Usuario, Db::TConnection &Connection);
-// CADUSUA.GERENTE is "S", or the user is ADMIN or MESTRE.
+// CADUSUA.GERENTE is "S", or the user is ADMIN or MESTRE with an active row. False for an unknown user.
 bool UsuarioGerente(Db::TConnection &Connection, const QString &Usuario);
 
 } // namespace funcoes

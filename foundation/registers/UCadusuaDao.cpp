@@ -240,7 +240,13 @@ TCadusuaDao::TCadusuaDao(Db::TConnection *pConexao) : FConexao(pConexao) {}
 
 QString TCadusuaDao::CodigoAlfaAcessoTotal()
 {
-    return Os::Setting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("91746"));
+    return Os::Setting(QStringLiteral("CodigoAlfaAcessoTotal"), QString());
+}
+
+bool TCadusuaDao::AlfaDaAcessoTotal(const QString &pAlfa)
+{
+    const QString codigo = CodigoAlfaAcessoTotal();
+    return !codigo.isEmpty() && pAlfa == codigo;
 }
 
 QString TCadusuaDao::ColunaVerificada(const QString &pCampo)
@@ -490,7 +496,7 @@ int TCadusuaDao::RetornaNivelAcesso(const QString &pUsuario, const QString &pOpc
         if (q.IsEmpty())
             return 0;
         if (privilegiado || q.FieldByName("GERENTE").AsString() == QLatin1String("S") ||
-            q.FieldByName("ALFA").AsString() == CodigoAlfaAcessoTotal())
+            AlfaDaAcessoTotal(q.FieldByName("ALFA").AsString()))
             return 3;
         return q.FieldByName("NIVELACESS").AsInteger();
     } catch (const Rtl::Exception &e) {

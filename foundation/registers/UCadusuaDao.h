@@ -53,8 +53,11 @@ public:
     // The user's bank-posting kind; empty for a blank or unknown login.
     QString RetornaCodTipoLan(const QString &pUsuario);
 
-    // The full-access code of the ALFA column (setting CodigoAlfaAcessoTotal).
+    // The full-access code of the ALFA column (setting CodigoAlfaAcessoTotal, environment
+    // PLOVANT_CODIGOALFAACESSOTOTAL). Empty by default: no code gives full access until one is set.
     static QString CodigoAlfaAcessoTotal();
+    // Whether a user's ALFA value is the full-access code; never while the code is not set.
+    static bool AlfaDaAcessoTotal(const QString &pAlfa);
 
 private:
     // The table's own spelling of a column named by the caller; raises for any other text.

@@ -244,7 +244,8 @@ void TSessao::DefineVersaoSoftware(const QString &pVersao)
 TTpNivelAcesso TSessao::NivelDeAcesso(const QString &pForm, bool pPermiteAdmin)
 {
     TColNivelAcesso &niveis = NiveisAcesso();
-    if (pPermiteAdmin && Usuario().Usuario() == QLatin1String("ADMIN"))
+    // ADMIN's pass holds only while its user row is active.
+    if (pPermiteAdmin && Usuario().Usuario() == QLatin1String("ADMIN") && Usuario().Ativo() == QLatin1String("S"))
         return UNivelAcesso::tnTotal;
     return niveis.Retorna(pForm)->Nivel();
 }

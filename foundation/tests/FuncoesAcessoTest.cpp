@@ -116,6 +116,8 @@ TEST_F(FuncoesAcessoTest, RetornaNivelAcessoPeloNomeEmMaiusculas)
 
 TEST_F(FuncoesAcessoTest, RetornaNivelAcessoFormPorUsuarioEConsultaApenas)
 {
+    Executa("insert into CADUSUA (USUARIO, ATIVO) values ('ADMIN', 'S')");
+    Executa("insert into CADUSUA (USUARIO, ATIVO) values ('MESTRE', 'N')");
     CarregaComNiveis();
     struct Caso {
         const char *usuario;
@@ -124,7 +126,7 @@ TEST_F(FuncoesAcessoTest, RetornaNivelAcessoFormPorUsuarioEConsultaApenas)
         const char *nivel;
     } casos[] = {
         {"ADMIN", false, "FSEMLINHA", "3"},
-        {"MESTRE", false, "FCONSULTA", "3"},
+        {"MESTRE", false, "FCONSULTA", "1"},   // inactive: only its own level
         {"ADMIN", true, "FCADCLI", "1"},
         // Only the exact upper-case names are the privileged users.
         {"admin", false, "FCADPROD", "2"},

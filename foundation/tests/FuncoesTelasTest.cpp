@@ -5,6 +5,7 @@
 #include "platform/db/DataSetModel.h"
 #include "platform/os/Process.h"
 #include "platform/ui/MessageDlg.h"
+#include "platform/os/Os.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -398,14 +399,26 @@ TEST_F(FuncoesTelasBancoTest, TipoAcessoModuloEGerente)
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "ANA"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "BETO"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "D'AVILA"));   // a quote in the name stays a value
-    EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "ADMIN"));
+    // ADMIN and MESTRE only as existing, active users.
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "ADMIN"));
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
+    Conn().ExecSQL("update CADUSUA set ATIVO = 'N' where USUARIO = 'MESTRE'");
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "X' or '1'='1"));
 }
 
 TEST_F(FuncoesTelasBancoTest, CarregaNivelAcessoForm)
 {
+    Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, ATIVO) values ('ADMIN', '', 'N')");
     funcoes::CarregaAcessos(Conn());
+    // The full-access code is off until set, and an inactive ADMIN is nobody special.
+    funcoes::CarregaNivelAcessoForm("NADA", "FAlfaDesligado", "CAIO", Conn());
+    funcoes::CarregaNivelAcessoForm("NADA", "FAdminInativo", "ADMIN", Conn());
+    EXPECT_EQ(funcoes::TabelaAcessos()->RecordCount(), 0);
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("91746"));
+    struct TLimpa {
+        ~TLimpa() { Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QString()); }
+    } limpa;
 
     funcoes::CarregaNivelAcessoForm("clientes", "FCadCli", "ANA", Conn());
     EXPECT_EQ(Nivel("FCadCli"), "2");

@@ -130,6 +130,9 @@ TEST_F(SessaoTest, NivelDeAcessoPorFormulario)
     EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", false), tnNenhum);
     S().DefineUsuarioLogado("admin");
     EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", true), tnNenhum);
+    Executa("update CADUSUA set ATIVO = 'N' where USUARIO = 'ADMIN'");
+    S().DefineUsuarioLogado("ADMIN");
+    EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", true), tnNenhum);   // an inactive ADMIN has no pass
 
     S().limpaAcessos();
     EXPECT_EQ(Erro([] { S().NivelDeAcesso("FCADPROD", false); }), "Níveis de acesso do usuário não definidos.");

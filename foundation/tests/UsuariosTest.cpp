@@ -377,6 +377,7 @@ TEST_F(UsuariosTest, NomesDosUsuariosAtivosDaEmpresa)
 
 TEST_F(UsuariosTest, NivelDeAcessoPorOpcaoDeMenu)
 {
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("91746"));
     Insere({QStringLiteral("ADMIN")});
     Insere({QStringLiteral("MESTRE"), "N"});
     Insere({QStringLiteral("admin")});
@@ -437,7 +438,12 @@ TEST_F(UsuariosTest, CodigoDeAcessoTotalEhConfiguravel)
 {
     Insere({QStringLiteral("ALFA"), "S", "N", "91746"});
     Insere({QStringLiteral("OUTROALFA"), "S", "N", "12345"});
-    EXPECT_EQ(TCadusuaDao::CodigoAlfaAcessoTotal(), "91746");
+    Insere({QStringLiteral("SEMALFA"), "S", "N", ""});
+    // Off until set: no value of ALFA, the empty one included, gives full access.
+    EXPECT_EQ(TCadusuaDao::CodigoAlfaAcessoTotal(), "");
+    EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("ALFA"), QStringLiteral("PRODINS")), 0);
+    EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("SEMALFA"), QStringLiteral("PRODINS")), 0);
+    EXPECT_FALSE(TCadusuaDao::AlfaDaAcessoTotal(QString()));
     Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("12345"));
     EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("ALFA"), QStringLiteral("PRODINS")), 0);
     EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("OUTROALFA"), QStringLiteral("PRODINS")), 3);

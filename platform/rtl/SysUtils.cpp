@@ -329,6 +329,38 @@ QString AnsiQuotedStr(const QString &s, QChar quote)
     return r;
 }
 
+QString WrapText(const QString &line, const QString &breakStr, const QString &breakChars, int maxCol)
+{
+    QString result;
+    qsizetype inicio = 0;     // start of the line being built
+    qsizetype quebra = -1;    // last break character of that line
+    int coluna = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            const qsizetype fim = (c == QLatin1Char('\r') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('\n'))
+                                      ? i + 1 : i;
+            result += line.mid(inicio, fim + 1 - inicio);
+            i = fim;
+            inicio = i + 1;
+            quebra = -1;
+            coluna = 0;
+            continue;
+        }
+        ++coluna;
+        if (breakChars.contains(c))
+            quebra = i;
+        if (coluna > maxCol && quebra >= 0) {
+            result += line.mid(inicio, quebra + 1 - inicio) + breakStr;
+            inicio = quebra + 1;
+            coluna = static_cast<int>(i - quebra);
+            quebra = -1;
+        }
+    }
+    result += line.mid(inicio);
+    return result;
+}
+
 QString QuotedStr(const QString &s)
 {
     return AnsiQuotedStr(s, QLatin1Char('\''));

@@ -118,6 +118,11 @@ using TReplaceFlags = unsigned;
 QString StringReplace(const QString &s, const QString &oldPattern, const QString &newPattern,
                       TReplaceFlags flags = 0);
 
+// Breaks `line` into lines of at most `maxCol` characters: after the last of `breakChars` before the
+// column is passed, inserting `breakStr`; a run without a break character stays whole. Line breaks
+// already in the text (CR LF, CR or LF) start a new count.
+QString WrapText(const QString &line, const QString &breakStr, const QString &breakChars, int maxCol);
+
 // 'text' with inner quotes doubled.
 QString QuotedStr(const QString &s);
 QString AnsiQuotedStr(const QString &s, QChar quote);

@@ -434,3 +434,22 @@ TEST(RtlSysUtils, FilesAndFolders)
     EXPECT_FALSE(FileExists(file));
     EXPECT_FALSE(DeleteFile(file));
 }
+
+TEST(RtlSysUtils, WrapTextBreaksAfterTheLastBreakCharacter)
+{
+    struct Caso {
+        const char *texto;
+        int colunas;
+        const char *esperado;
+    } casos[] = {
+        {"um dois tres quatro", 10, "um dois |tres |quatro"},
+        {"guarda-chuva aberto", 8, "guarda-|chuva |aberto"},
+        {"semquebrasnenhuma aqui", 5, "semquebrasnenhuma |aqui"},
+        {"curto", 10, "curto"},
+        {"ab cd\r\nef gh", 4, "ab |cd\r\nef |gh"},
+        {"", 5, ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Rtl::WrapText(QString::fromUtf8(c.texto), "|", " -\t", c.colunas), QString::fromUtf8(c.esperado))
+            << c.texto;
+}
