@@ -180,6 +180,9 @@ void TPFPreview::PreparaRelatorio()
 void TPFPreview::AplicaVisaoFastReport()
 {
     CriaVisaoFastReport();
+    // Both check boxes say which view shows.
+    CheckBox1->setChecked(FWin);
+    CheckBox2->setChecked(FWin);
     QWidget *barraTexto = SpeedButton1->parentWidget();
     barraTexto->setVisible(!FWin);
     RichEdit1->setVisible(!FWin && FCarregado);
@@ -193,7 +196,6 @@ void TPFPreview::AplicaVisaoFastReport()
 void TPFPreview::CheckBox2Click()
 {
     FWin = CheckBox2->isChecked();
-    CheckBox1->setChecked(FWin);
     AplicaVisao();
 }
 
