@@ -4,6 +4,7 @@
 #include "foundation/funcoes/funcoes.Acesso.h"
 #include "foundation/funcoes/funcoes.Consultas.h"
 #include "foundation/funcoes/funcoes.Fiscal.h"
+#include "foundation/funcoes/funcoes.Impressora.h"
 #include "foundation/funcoes/funcoes.Pesquisa.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "foundation/funcoes/funcoes.Telas.h"
