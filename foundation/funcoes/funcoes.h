@@ -2,6 +2,7 @@
 // The older procedural unit of shared routines. Its parts live in headers of their own, all in namespace
 // `funcoes`; callers include this one.
 #include "foundation/funcoes/funcoes.Acesso.h"
+#include "foundation/funcoes/funcoes.Colunas.h"
 #include "foundation/funcoes/funcoes.Consultas.h"
 #include "foundation/funcoes/funcoes.Fiscal.h"
 #include "foundation/funcoes/funcoes.Impressora.h"
