@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -441,7 +442,23 @@ TEST_F(ReportTest, PreviewControlFilesPrintingAndPageSetup)
     for (QToolButton *b : {v.PrintB, v.SaveB, v.ExportB, v.PdfB, v.FindB})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(v.OpenB->isEnabled());
+    // The export menu: one item per format, the text file last; the right-click menu repeats the buttons and
+    // follows their state.
+    QStringList itens;
+    for (QAction *a : v.ExportPopup->actions())
+        itens << a->text();
+    EXPECT_EQ(itens.size(), 9);
+    EXPECT_EQ(itens.first(), QStringLiteral("Documento PDF..."));
+    EXPECT_TRUE(itens.contains(QStringLiteral("Planilha do Excel 97-2003 (XLS)...")));
+    EXPECT_EQ(itens.last(), QStringLiteral("Arquivo Texto..."));
+    QAction *imprimir = nullptr;
+    for (QAction *a : v.RightMenu->actions())
+        if (a->toolTip() == QStringLiteral("Imprimir"))
+            imprimir = a;
+    ASSERT_NE(imprimir, nullptr);
+    EXPECT_FALSE(imprimir->isEnabled());
     v.setReport(listaExemplo());
+    EXPECT_TRUE(imprimir->isEnabled());
     const int paginas = v.PageCount();
 
     // Save, then open again through the buttons.
