@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -131,9 +132,13 @@ TEST_F(PFPrevFastReportTest, JobIsLaidOutInPagesAndExported)
         EXPECT_TRUE(v->WordB->isVisible());
         EXPECT_FALSE(v->DesignerB->isVisible());
 
-        Report::Export(r, Report::efPdf, Arq(QStringLiteral("job.pdf")));
+        // Every export of the view, each file well-formed.
+        for (Report::TExportFormat f : Report::ExportFormats()) {
+            const QString nome = Arq(QStringLiteral("job") + Report::ExportExtension(f));
+            EXPECT_TRUE(v->ExportTo(f, nome));
+            EXPECT_GT(QFile(nome).size(), 0) << nome.toStdString();
+        }
         EXPECT_EQ(paginasPdf(ler(Arq(QStringLiteral("job.pdf")))), 3);
-        Report::Export(r, Report::efCsv, Arq(QStringLiteral("job.csv")));
         QStringList csv = QString::fromUtf8(ler(Arq(QStringLiteral("job.csv")))).split(QStringLiteral("\r\n"));
         ASSERT_EQ(csv.size(), 26);
         for (int i = 0; i < 25; ++i) {
@@ -141,11 +146,15 @@ TEST_F(PFPrevFastReportTest, JobIsLaidOutInPagesAndExported)
             esperado.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             EXPECT_EQ(csv[i], QLatin1Char('"') + esperado + QLatin1Char('"'));
         }
-        for (Report::TExportFormat f : {Report::efRtf, Report::efXlsx, Report::efPng})
-            EXPECT_TRUE(v->ExportTo(f, Arq(QStringLiteral("job") + Report::ExportExtension(f))));
+        EXPECT_TRUE(ler(Arq(QStringLiteral("job.rtf"))).startsWith("{\\rtf1"));
         EXPECT_TRUE(ler(Arq(QStringLiteral("job.rtf"))).contains("Linha 25;valor \"250\""));
-        EXPECT_TRUE(ler(Arq(QStringLiteral("job.xlsx"))).startsWith("PK"));
-        EXPECT_TRUE(QFile::exists(Arq(QStringLiteral("job_3.png"))));
+        for (const char *planilha : {"job.xlsx", "job.xls"})
+            EXPECT_TRUE(ler(Arq(QString::fromLatin1(planilha))).startsWith("PK"));
+        for (const char *imagem : {"job.png", "job_3.png", "job.jpg", "job_2.jpg", "job.bmp"}) {
+            const QImage img(Arq(QString::fromLatin1(imagem)));
+            EXPECT_TRUE(!img.isNull() && temTinta(img)) << imagem;
+        }
+        EXPECT_TRUE(QString::fromLatin1(ler(Arq(QStringLiteral("job.txt")))).startsWith(linhas[0]));
 
         // "Arquivo Texto...": the text view's lines.
         v->AskFileName = [&](const QString &, const QString &filtro, const QString &, bool) {
