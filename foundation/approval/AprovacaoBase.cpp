@@ -2,7 +2,7 @@
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/funcoes/funcoes.Texto.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,6 +1,6 @@
 #include "foundation/approval/SenhaLiberacao.h"
 #include "foundation/funcoes/funcoes.Acesso.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,5 +1,5 @@
 #include "foundation/dialogs/DlgMemo.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/rtl/SysUtils.h"
 #include <QHBoxLayout>

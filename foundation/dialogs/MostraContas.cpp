@@ -1,7 +1,7 @@
 #include "foundation/dialogs/MostraContas.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"

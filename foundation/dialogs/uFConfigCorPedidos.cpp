@@ -1,7 +1,7 @@
 #include "foundation/dialogs/uFConfigCorPedidos.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/funcoes/funcoes.Acesso.h"
-#include "foundation/log/uMessageUtil.h"
+#include "foundation/helpers/uMessageUtil.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Exception.h"

@@ -424,6 +424,8 @@ void TPFPreview::FormShow()
     } else {
         DescarregaLinhas();
     }
+    if (FUtilizarFastReport)
+        MostraFastReport();
 }
 
 void TPFPreview::FormActivate()
@@ -434,6 +436,10 @@ void TPFPreview::FormActivate()
 
 void TPFPreview::AplicaVisao()
 {
+    if (FUtilizarFastReport) {
+        AplicaVisaoFastReport();
+        return;
+    }
     PanWindows->hide();
     SpeedButton5->show();
     SpeedButton4->show();
@@ -685,6 +691,8 @@ void TPFPreview::FindDialog1Find()
 
 bool TPFPreview::FormKeyDown(QKeyEvent *Key)
 {
+    if (FUtilizarFastReport && FWin && FPreview)
+        return FormKeyDownFastReport(Key);
     const Qt::KeyboardModifiers mods = Key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier);
     if (Key->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
         SpeedButton1Click();
@@ -733,7 +741,17 @@ bool TPFPreview::FormCloseQuery()
 void TPFPreview::FormClose()
 {
     FindDialog1->hide();
-    if (RPFQReport && FOwner && CheckBox1->isChecked()) {
+    if (FUtilizarFastReport && FOwner && FConexao && !FOwner->Sistema().trimmed().isEmpty() &&
+        !FOwner->OpcaoMenu().trimmed().isEmpty() && !FOwner->ConfigLocal().trimmed().isEmpty()) {
+        try {
+            GravaConfiguracaoImpressao(*FConexao, FOwner->Sistema(), FOwner->OpcaoMenu(), FOwner->ConfigLocal(),
+                                       FNomeFonte, FEstiloFonte, FTamanhoFonte, 1);
+        } catch (const std::exception &e) {
+            TMessageUtil::Alerta(QStringLiteral("Ocorreu um erro ao tentar salvar as configurações de impressão:\r%1")
+                                     .arg(Rtl::ExceptionMessage(e)),
+                                 this);
+        }
+    } else if (RPFQReport && FOwner && CheckBox1->isChecked()) {
         FOwner->setTamFonteWin(RPFQReport->TamFonte);
         FOwner->setZoom(Zoom->value());
         // Settings without the report's key have no row to go to.

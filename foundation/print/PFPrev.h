@@ -2,9 +2,11 @@
 // The preview window of the text print engine: the job's lines in a text view (print them again to the port,
 // save them, search them) and laid out as pages in a printer view (page through, zoom, font size, print
 // through the platform's printer). It also shows the loading of a saved page file, and keeps the chosen font
-// and zoom of the report in its row of RELATORP.
+// and zoom of the report in its row of RELATORP. With UtilizarFastReport the printer view is the report layer's
+// preview instead (pages, exports, prepared report files: PFPrev.FastReport.cpp).
 #include "foundation/print/printfast.h"
 #include "platform/ui/KeyFilter.h"
+#include "platform/report/Report.h"
 #include <QDialog>
 #include <QFont>
 #include <QString>
@@ -32,6 +34,9 @@ class TConnection;
 namespace PFQReport {
 class TRPFQReport;
 }
+namespace Report {
+class TPreviewControl;
+}
 
 namespace PFPrev {
 
@@ -44,6 +49,20 @@ public:
     QLineEdit *EdTexto;
     QPushButton *BtLocalizar;
     std::function<void()> OnFind;
+};
+
+// The report of the FastReport view: one detail row per line of the job's text, a new page after every
+// LinhasPorPagina lines; a landscape page with MargemSuperior (centimetres) above 0 takes it as top margin.
+class TfxRelatorio : public Report::TReport {
+public:
+    TfxRelatorio();
+    QString Dados;
+    int TotalLinhas = 0;
+    int LinhasPorPagina = 0;
+    double MargemSuperior = 0;
+
+protected:
+    void Build(Report::TReportWriter &writer) override;
 };
 
 class TPFPreview : public QDialog {
@@ -101,9 +120,29 @@ public:
     bool RelatorioVazio() const { return FRelatorioVazio; }
     void setRelatorioVazio(bool Value) { FRelatorioVazio = Value; }
     void setVariaveisRelatorio(const QString &Dados, int TotalLinhas, int LinhasPorPagina);
+    QString MCaminhoArqFastReport() const { return FCaminhoArqFastReport; }
+    void setMCaminhoArqFastReport(const QString &Value) { FCaminhoArqFastReport = Value; }
     QString VariavelDados() const { return FDados; }
     int VariavelTotalLinhas() const { return FTotalLinhas; }
     int VariavelLinhasPorPagina() const { return FLinhasPorPagina; }
+
+    // ---- FastReport view ----
+    // Shows a saved prepared report modally (in the owner's preview form when it has one).
+    static void AbrirArquivoRel(QWidget *AOwner, const QString &VpCaminho);
+    Report::TPreviewControl *Preview() const { return FPreview; }
+    const Report::TPreparedReport &Relatorio() const;
+    TfxRelatorio fxRelatorio;
+    QSpinBox *speTamFonte = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    void Init();
+    void SetMessageText(const QString &Value, bool IsHint);
+    void SwitchToFullScreen();
+    void CheckBox2Click();
+    void speTamFonteChange();
+    // "Arquivo Texto...": the text view's lines to a file.
+    void ArquivoTextoClick();
+    // Lays the job's text out again with the current font and page.
+    void PreparaRelatorio();
 
     // ---- the job's text, filled by the engine ----
     void AdicionaLinha(const QString &linha);
@@ -184,6 +223,11 @@ protected:
     void reject() override;
 
 private:
+    void CriaVisaoFastReport();
+    void MostraFastReport();
+    void AplicaVisaoFastReport();
+    bool FormKeyDownFastReport(QKeyEvent *Key);
+    bool ExportacaoPermitida();
     void DescarregaLinhas() const;
     void RenderizaRelatorio();
     void MostraPagina(int pagina);
@@ -219,6 +263,8 @@ private:
     int FTotalLinhas = 0;
     int FLinhasPorPagina = 0;
     std::unique_ptr<Ui::TKeyFilter> FFiltroTeclas;
+    QString FCaminhoArqFastReport;
+    Report::TPreviewControl *FPreview = nullptr;
 };
 
 // Saves a report's font and zoom into its RELATORP row (created when missing), in a transaction of its own on a

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "foundation/approval/SenhaAlcada.h"
 #include "foundation/approval/SenhaLiberacao.h"
-#include "foundation/connection/USessao.h"
+#include "foundation/session/USessao.h"
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/funcoes/funcoes.Acesso.h"
 #include "foundation/funcoes/funcoes.Texto.h"
