@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <muParser.h>
 #include <string>
 
@@ -101,6 +102,14 @@ void DefineOperadores(mu::Parser &pParser)
     pParser.DefineOprt("||", Ou, mu::prLOR);
 }
 
+// The evaluator's number format is process-wide and a formula may be parsed on its first evaluation:
+// parsing and evaluating go one at a time, so formulas of other threads never see another format.
+std::mutex &TravaAvaliador()
+{
+    static std::mutex trava;
+    return trava;
+}
+
 } // namespace
 
 struct TFormula::TImpl {
@@ -108,6 +117,14 @@ struct TFormula::TImpl {
     // Values by the name as written; std::map keeps their addresses, which the parser holds.
     std::map<std::string, double> Valores;
     QStringList Nomes;
+    bool Virgula = false;
+
+    void DefineFormato()
+    {
+        Parser.SetDecSep(Virgula ? ',' : '.');
+        Parser.SetThousandsSep(0);
+        Parser.SetArgSep(Virgula ? ';' : ',');
+    }
 };
 
 TFormula::TFormula(const QString &text, const TFormulaResolver &resolver, QChar decimalSeparator)
@@ -117,12 +134,11 @@ TFormula::TFormula(const QString &text, const TFormulaResolver &resolver, QChar 
         throw EFormulaError(QStringLiteral("A fórmula está vazia."));
 
     mu::Parser &parser = FImpl->Parser;
+    std::lock_guard<std::mutex> trava(TravaAvaliador());
     try {
         // The evaluator keeps its number format process-wide: every formula sets all of it.
-        const bool virgula = decimalSeparator == QLatin1Char(',');
-        parser.SetDecSep(virgula ? ',' : '.');
-        parser.SetThousandsSep(0);
-        parser.SetArgSep(virgula ? ';' : ',');
+        FImpl->Virgula = decimalSeparator == QLatin1Char(',');
+        FImpl->DefineFormato();
         DefineOperadores(parser);
         // No folding of constants while parsing: a division by zero is an error of the evaluation, never of
         // the parse (callers treat the two apart).
@@ -168,6 +184,9 @@ double TFormula::Evaluate() const
 {
     double valor = 0;
     try {
+        std::lock_guard<std::mutex> trava(TravaAvaliador());
+        // The first evaluation parses again, with whatever format another formula set meanwhile.
+        FImpl->DefineFormato();
         // Top-level separators make several results, of which the evaluator would give the last.
         int resultados = 0;
         const double *valores = FImpl->Parser.Eval(resultados);

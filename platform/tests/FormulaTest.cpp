@@ -2,6 +2,7 @@
 #include <QHash>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 using namespace Rtl;
 
@@ -107,4 +108,26 @@ TEST(Formula, WithoutResolverEveryNameIsUnknown)
 {
     EXPECT_DOUBLE_EQ(EvaluateFormula(QStringLiteral("1 + 1"), nullptr), 2);
     EXPECT_THROW(EvaluateFormula(QStringLiteral("x + 1"), nullptr), EFormulaError);
+}
+
+TEST(Formula, ThreadsWithOtherDecimalSeparatorsDoNotMix)
+{
+    // Each thread parses and evaluates its own formulas while the other uses the other separator.
+    auto roda = [](QChar separador, const QString &texto, double esperado, bool *certo) {
+        for (int i = 0; i < 300; ++i) {
+            TFormula formula(texto, [](const QString &) { return std::optional<double>(2.0); }, separador);
+            if (formula.Evaluate() != esperado) {
+                *certo = false;
+                return;
+            }
+        }
+        *certo = true;
+    };
+    bool virgula = false, ponto = false;
+    std::thread a(roda, QLatin1Char(','), QStringLiteral("max(1,5; X) * 2,5"), 5.0, &virgula);
+    std::thread b(roda, QLatin1Char('.'), QStringLiteral("max(1.5, X) * 2.5"), 5.0, &ponto);
+    a.join();
+    b.join();
+    EXPECT_TRUE(virgula);
+    EXPECT_TRUE(ponto);
 }
