@@ -14,41 +14,7 @@ protected:
     TParacadDao Dao() { return TParacadDao(&Conn()); }
     int Linhas() { return Valor(QStringLiteral("select count(*) from PARACAD")).toInt(); }
 
-    // Character length of each column of PARACAD.
-    QHash<QString, int> Tamanhos()
-    {
-        Db::TQuery q(&Conn());
-        q.SQL().setText("select rf.RDB$FIELD_NAME, f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf "
-                        "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                        "where rf.RDB$RELATION_NAME = 'PARACAD'");
-        QHash<QString, int> t;
-        for (q.Open(); !q.Eof(); q.Next())
-            t.insert(q.Fields(0).AsString().trimmed(), q.Fields(1).AsInteger());
-        return t;
-    }
 };
-
-// A value of the property's kind that differs from its neighbours' and fits the column.
-QVariant ValorDistinto(const UPadraoParametros::TColuna &c, int i, int tamanho)
-{
-    switch (c.Prop->Kind) {
-    case Rtl::TPropKind::pkString:
-        if (c.Blob)
-            return QStringLiteral("Atenciosamente,\r\nJoão da Conceição\r\nçãé ü");
-        if (tamanho == 1)
-            return QString(QChar(u'A' + i % 26));
-        return QString::number(1000 + i).right(qMin(tamanho, 4));
-    case Rtl::TPropKind::pkInteger:
-        return 1000 + i;
-    case Rtl::TPropKind::pkDouble:
-        return i + 0.25;
-    case Rtl::TPropKind::pkBoolean:
-        return true;
-    default:
-        ADD_FAILURE() << "tipo inesperado em " << c.Prop->Name;
-        return {};
-    }
-}
 
 TEST_F(ParacadDaoTest, EveryColumnSurvivesAnInsertAndARead)
 {
@@ -56,14 +22,14 @@ TEST_F(ParacadDaoTest, EveryColumnSurvivesAnInsertAndARead)
         UPadraoParametros::TMapaColunas(TParacad::StaticClass())
             .Campo("BloqueiaAlteracaoCNPJCPFCliente", QStringLiteral("BLOQALTCNPJCPFCLIENTE"))
             .Blob("Assinaturasmtp");
-    const auto tamanhos = Tamanhos();
+    const auto tamanhos = Tamanhos(QStringLiteral("PARACAD"));
     ASSERT_EQ(mapa.Colunas().size(), 145u);
 
     TParacad original;
     int i = 0;
     for (const auto &c : mapa.Colunas()) {
         ASSERT_TRUE(tamanhos.contains(c.Campo)) << qPrintable(c.Campo);
-        Rtl::SetPropValue(original, *c.Prop, ValorDistinto(c, i++, tamanhos.value(c.Campo)));
+        Rtl::SetPropValue(original, *c.Prop, ParametrosTeste::ValorDistinto(c, i++, tamanhos.value(c.Campo)));
     }
     EXPECT_TRUE(Dao().FInsere(original));
 
