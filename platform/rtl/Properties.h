@@ -43,6 +43,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Rtl {
@@ -363,10 +364,11 @@ struct TKindOf<std::shared_ptr<T>> {
 template <typename C, typename G, typename S, typename H>
 TPropInfo MakeProp(const char *name, G, S, H)
 {
-    using T = std::remove_cvref_t<std::invoke_result_t<G, const C &>>;
+    // requires-expressions rather than the invoke traits: this runs once per property of every record.
+    using T = std::remove_cvref_t<decltype(G{}(std::declval<const C &>()))>;
     using K = TKindOf<T>;
-    constexpr bool takesValue = std::is_invocable_v<S, C &, const T &>;
-    static_assert(takesValue || !std::is_invocable_v<H, C *>, "the setter does not take the getter's type");
+    constexpr bool takesValue = requires(C &c, const T &v) { S{}(c, v); };
+    static_assert(takesValue || !requires(C *c) { H{}(c); }, "the setter does not take the getter's type");
     TPropInfo p;
     p.Name = name;
     p.Kind = K::Kind;
