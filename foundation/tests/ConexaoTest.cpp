@@ -5,6 +5,7 @@
 #include "foundation/log/Util.LogArquivo.h"
 #include "platform/db/Db.h"
 #include "platform/os/Os.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,10 @@ namespace {
 
 QString scramble(const QString &s) { return Util::Criptografia::TCriptografia::get()->encriptaString(s, 32); }
 
+// The configuration files are Latin-1 text.
 void writeFile(const QString &path, const QString &text)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toLatin1());
+    TestSupport::GravaArquivo(path, text.toLatin1());
 }
 
 QString currentUser(Db::TConnection *c)
@@ -62,9 +62,7 @@ protected:
     {
         auto &log = Util::LogArquivo::RetornaLogArquivo();
         log.Flush();
-        QFile f(log.NomeLog());
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll());
+        return QString::fromUtf8(TestSupport::LeArquivo(log.NomeLog()));
     }
     QString dir() const { return programFolder(); }
 };
@@ -227,12 +225,8 @@ TEST(ConexaoServerTest, ServerAttachmentsDateAndPassword)
     Os::SetProgramDir(dir.path());
     TConexao::Finaliza();
     const QString banco = TestSupport::TServer::CreateDatabase("conexao");
-    {
-        QFile f(dir.path() + "/Caminho.ini");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("[DATABASE]\r\nCaminho=" + banco + "\r\nUsuario=" + scramble("SYSDBA") + "\r\nSenha=" +
-                 scramble(TestSupport::TServer::Password()) + "\r\n").toLatin1());
-    }
+    writeFile(dir.path() + "/Caminho.ini", "[DATABASE]\r\nCaminho=" + banco + "\r\nUsuario=" + scramble("SYSDBA") +
+                                              "\r\nSenha=" + scramble(TestSupport::TServer::Password()) + "\r\n");
     auto &cx = TConexao::get();
     ASSERT_NE(cx.getConn(), nullptr);
     EXPECT_NEAR(cx.DataServidor().Value(), Rtl::Now().Value(), 5.0 / 86400);

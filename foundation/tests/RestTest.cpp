@@ -5,6 +5,7 @@
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -21,18 +22,9 @@ using TestSupport::THttpTestServer;
 using Util::JSON::TJSONParser;
 using Util::REST::TRESTBuilder;
 using Util::REST::TRESTExecutor;
+using TestSupport::MensagemDe;
 
 namespace {
-
-QString MensagemDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada foi levantado>");
-}
 
 // A loopback port where nobody listens.
 quint16 PortaFechada()

@@ -9,6 +9,7 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Exception.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -41,56 +42,15 @@
 #include <thread>
 
 using UClassFuncoes::TFuncoes;
+using TestSupport::Espera;
+using TestSupport::GravaArquivo;
+using TestSupport::LeArquivo;
+using TestSupport::TDorminhoco;
 
 namespace {
 
-bool Espera(const std::function<bool()> &condicao, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-void Grava(const QString &caminho, const QByteArray &dados)
-{
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    f.write(dados);
-}
-
-QByteArray Le(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegivel>");
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Processes
-
-// A copy of /bin/sleep under a name no other process has, so ending processes by name touches only ours.
-class TDorminhoco {
-public:
-    TDorminhoco()
-    {
-        FNome = QStringLiteral("plovant_sono_%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        FCaminho = FPasta.filePath(FNome);
-        QFile::copy(QStringLiteral("/bin/sleep"), FCaminho);
-        QFile::setPermissions(FCaminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QString &Nome() const { return FNome; }
-    const QString &Caminho() const { return FCaminho; }
-
-private:
-    QTemporaryDir FPasta;
-    QString FNome;
-    QString FCaminho;
-};
 
 TEST(UClassFuncoesSistema, ProcessosPorNome)
 {
@@ -214,8 +174,8 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
     if (!QFileInfo(rcc).isExecutable())
         GTEST_SKIP() << "rcc not found";
     QTemporaryDir fonte;
-    Grava(fonte.filePath(QStringLiteral("leiame.txt")), "conteudo do recurso");
-    Grava(fonte.filePath(QStringLiteral("r.qrc")),
+    GravaArquivo(fonte.filePath(QStringLiteral("leiame.txt")), "conteudo do recurso");
+    GravaArquivo(fonte.filePath(QStringLiteral("r.qrc")),
           "<RCC><qresource prefix=\"/TEXT\"><file alias=\"LEIAME_TESTE\">leiame.txt</file></qresource>"
           "<qresource prefix=\"/EXEFILE\"><file alias=\"PROG_TESTE\">leiame.txt</file></qresource></RCC>");
     const QString binario = fonte.filePath(QStringLiteral("r.rcc"));
@@ -228,13 +188,13 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
     const QString alvo = destino.filePath(QStringLiteral("leiame.txt"));
     EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
                                         UClassFuncoes::tpTXT, destino.path()));
-    EXPECT_EQ(Le(alvo), QByteArray("conteudo do recurso"));
+    EXPECT_EQ(LeArquivo(alvo), QByteArray("conteudo do recurso"));
 
     // An existing file is never overwritten.
-    Grava(alvo, "alterado");
+    GravaArquivo(alvo, "alterado");
     EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
                                         UClassFuncoes::tpTXT, destino.path()));
-    EXPECT_EQ(Le(alvo), QByteArray("alterado"));
+    EXPECT_EQ(LeArquivo(alvo), QByteArray("alterado"));
 
     EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("NAO_EXISTE"), QStringLiteral("x.txt"), UClassFuncoes::tpTXT,
                                          destino.path()));
@@ -256,9 +216,9 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
 TEST(UClassFuncoesSistema, ListaCriaEApagaArquivos)
 {
     QTemporaryDir pasta;
-    Grava(pasta.filePath(QStringLiteral("a.txt")), "a");
-    Grava(pasta.filePath(QStringLiteral(".oculto")), "b");
-    Grava(pasta.filePath(QStringLiteral("sub/dentro.txt")), "c");
+    GravaArquivo(pasta.filePath(QStringLiteral("a.txt")), "a");
+    GravaArquivo(pasta.filePath(QStringLiteral(".oculto")), "b");
+    GravaArquivo(pasta.filePath(QStringLiteral("sub/dentro.txt")), "c");
 
     auto arquivos = TFuncoes::ListarArquivos(pasta.path(), false);
     ASSERT_EQ(arquivos->Count(), 2);
@@ -310,11 +270,11 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     CriaZip(zip, {{"a.txt", "A"}, {"b.xml", "B"}, {"docs/", ""}, {"docs/c.txt", "C"}});
 
     const QString todos = pasta.filePath(QStringLiteral("todos"));
-    Grava(todos + QStringLiteral("/a.txt"), "antigo");   // replaced without asking
+    GravaArquivo(todos + QStringLiteral("/a.txt"), "antigo");   // replaced without asking
     EXPECT_TRUE(TFuncoes::ShellUnzip(zip, todos, QString()));
-    EXPECT_EQ(Le(todos + QStringLiteral("/a.txt")), QByteArray("A"));
-    EXPECT_EQ(Le(todos + QStringLiteral("/b.xml")), QByteArray("B"));
-    EXPECT_EQ(Le(todos + QStringLiteral("/docs/c.txt")), QByteArray("C"));
+    EXPECT_EQ(LeArquivo(todos + QStringLiteral("/a.txt")), QByteArray("A"));
+    EXPECT_EQ(LeArquivo(todos + QStringLiteral("/b.xml")), QByteArray("B"));
+    EXPECT_EQ(LeArquivo(todos + QStringLiteral("/docs/c.txt")), QByteArray("C"));
 
     const QString filtrado = pasta.filePath(QStringLiteral("filtrado"));
     EXPECT_TRUE(TFuncoes::ShellUnzip(zip, filtrado, QStringLiteral("*.TXT")));
@@ -323,7 +283,7 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     EXPECT_FALSE(QFileInfo::exists(filtrado + QStringLiteral("/docs")));
     const QString soPasta = pasta.filePath(QStringLiteral("sopasta"));
     EXPECT_TRUE(TFuncoes::ShellUnzip(zip, soPasta, QStringLiteral("docs")));
-    EXPECT_EQ(Le(soPasta + QStringLiteral("/docs/c.txt")), QByteArray("C"));
+    EXPECT_EQ(LeArquivo(soPasta + QStringLiteral("/docs/c.txt")), QByteArray("C"));
     EXPECT_FALSE(QFileInfo::exists(soPasta + QStringLiteral("/a.txt")));
 
     // Entries that climb out of the folder are refused; the rest is extracted.
@@ -333,10 +293,10 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     EXPECT_FALSE(TFuncoes::ShellUnzip(malicioso, destino, QString()));
     EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("dest/fora.txt"))));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absoluto_plovant.txt")));
-    EXPECT_EQ(Le(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
+    EXPECT_EQ(LeArquivo(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
 
     EXPECT_FALSE(TFuncoes::ShellUnzip(pasta.filePath(QStringLiteral("nao.zip")), destino, QString()));
-    Grava(pasta.filePath(QStringLiteral("texto.zip")), "isto nao e um zip");
+    GravaArquivo(pasta.filePath(QStringLiteral("texto.zip")), "isto nao e um zip");
     EXPECT_FALSE(TFuncoes::ShellUnzip(pasta.filePath(QStringLiteral("texto.zip")), destino, QString()));
 }
 

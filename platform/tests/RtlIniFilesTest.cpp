@@ -1,6 +1,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/TestHelpers.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,16 +31,10 @@ protected:
 
     void WriteRaw(const QByteArray &bytes, const char *name = "Caminho.ini") const
     {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        TestSupport::GravaArquivo(Path(name), bytes);
     }
 
-    QByteArray ReadRaw(const char *name = "Caminho.ini") const
-    {
-        QFile f(Path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray ReadRaw(const char *name = "Caminho.ini") const { return TestSupport::LeArquivo(Path(name)); }
 
     QTemporaryDir FTmp;
 };
