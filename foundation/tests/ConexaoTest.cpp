@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 
 using Util::Conexao::TConexao;
+using TestSupport::Contem;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -157,24 +160,18 @@ TEST_F(ConexaoTest, NoSourceAndFailures)
     EXPECT_FALSE(TConexao::get().TestaConexao());
 
     writeFile(dir() + "Caminho.dir", dir() + "nao_existe.fdb\r\n");
-    try {
-        TConexao::get().getConn();
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith("Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\nMotivo: "));
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([] { TConexao::get().getConn(); }),
+                        "Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\nMotivo: ");
     EXPECT_TRUE(logText().contains("Ocorreu um erro ao ao tentar comunicar"));
     // The failed connection was not kept: the next call reads the sources again.
     writeFile(dir() + "Caminho.dir", DatabasePath() + "\r\n");
     EXPECT_NE(TConexao::get().getConn(), nullptr);
     EXPECT_TRUE(TConexao::get().TestaConexao());
 
-    try {
-        TConexao::get().DefineParametrosConexaoTemp(dir() + "outro_que_nao_existe.fdb", "SYSDBA", "x");
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), "Não foi possível estabelecer a conexão com o banco de dados.");
-    }
+    EXPECT_EQ(MensagemDe([&] {
+                  TConexao::get().DefineParametrosConexaoTemp(dir() + "outro_que_nao_existe.fdb", "SYSDBA", "x");
+              }),
+              "Não foi possível estabelecer a conexão com o banco de dados.");
     EXPECT_TRUE(TConexao::get().DefineParametrosPadrao());
     EXPECT_TRUE(TConexao::get().getConn()->Connected());
 }
@@ -243,12 +240,7 @@ TEST(ConexaoServerTest, ServerAttachmentsDateAndPassword)
     cx.confirmaTransacao();
 
     // A wrong password is refused with the database's reason.
-    try {
-        cx.CreateConnection(banco, "SYSDBA", "senha-errada");
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().contains("Motivo: "));
-    }
+    EXPECT_PRED_FORMAT2(Contem, MensagemDe([&] { cx.CreateConnection(banco, "SYSDBA", "senha-errada"); }), "Motivo: ");
     TConexao::Finaliza();
     Os::SetProgramDir(QString());
 }

@@ -17,12 +17,8 @@ TEST(ConstraintTest, WordsOfEachKind)
         {TpConstraint::tpUniqueKey, "UNIQUE"}, {TpConstraint::tpCheck, "CHECK"}, {TpConstraint::tpNotNull, "NOT NULL"}};
     for (const auto &c : casos)
         EXPECT_EQ(UTipoConstraint::SqlConstraint(c.tipo), c.sql);
-    try {
-        UTipoConstraint::SqlConstraint(TpConstraint::tpNenhum);
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), "Tipo de constraint não definido.");
-    }
+    EXPECT_EQ(MensagemDe([] { UTipoConstraint::SqlConstraint(TpConstraint::tpNenhum); }),
+              "Tipo de constraint não definido.");
 }
 
 TEST(ConstraintTest, ColumnsAreUpperCaseAndUnique)

@@ -12,6 +12,7 @@
 using Util::Criptografia::TCriptografia;
 using TestSupport::GravaArquivo;
 using TestSupport::LeArquivo;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -141,12 +142,8 @@ TEST(Criptografia, AsciiCodeRejectsGroupsThatAreNotNumbers)
     auto *cripto = TCriptografia::get();
     EXPECT_THROW(cripto->DecriptaASCII(QStringLiteral("0990x8097"), 3), Rtl::EConvertError);
     EXPECT_THROW(cripto->DecriptaASCII(QStringLiteral("099"), 2), Rtl::EConvertError);   // text too short
-    try {
-        cripto->DecriptaASCII(QStringLiteral("abc"), 1);
-        FAIL() << "no error";
-    } catch (const Rtl::EConvertError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("\"abc\" não é um valor inteiro válido."));
-    }
+    EXPECT_EQ(MensagemDe<Rtl::EConvertError>([&] { cripto->DecriptaASCII(QStringLiteral("abc"), 1); }),
+              QStringLiteral("\"abc\" não é um valor inteiro válido."));
 }
 
 TEST(Criptografia, Base64)

@@ -19,6 +19,7 @@ using UAuditoria::TAuditoria;
 using USessao::TSessao;
 using namespace UMovlog;
 using TestSupport::MensagemDe;
+using TestSupport::IniciaCom;
 
 namespace {
 
@@ -280,10 +281,9 @@ TEST_F(LogBOTest, DocumentosCarregadosNaLista)
     EXPECT_FALSE(dados.FindField("OUTRO").has_value());
     EXPECT_TRUE(dados.FindField("DESCTIPODOCUMENTOPEDIDO").has_value());
 
-    try {
-        AuditoriaBO::TAuditoriaBO::get().CarregaDocumentos(dados, "COLUNA_QUE_NAO_EXISTE = 1");
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith("Falha ao verificar existência de auditoria.\r")) << e.Message().toStdString();
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom,
+                        MensagemDe([&] {
+                            AuditoriaBO::TAuditoriaBO::get().CarregaDocumentos(dados, "COLUNA_QUE_NAO_EXISTE = 1");
+                        }),
+                        "Falha ao verificar existência de auditoria.\r");
 }

@@ -46,6 +46,8 @@ using TestSupport::Espera;
 using TestSupport::GravaArquivo;
 using TestSupport::LeArquivo;
 using TestSupport::TDorminhoco;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -424,13 +426,13 @@ TEST_F(UClassFuncoesTela, Desenho)
     }
     EXPECT_EQ(tela.pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(tela.pixelColor(0, 0), Grid.palette().base().color());
-    try {
-        QPainter p(&tela);
-        TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens, QStringLiteral("MARCADOR"), 5);
-        FAIL() << "no error";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao inserir imagem no grid.\r")));
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom,
+                        MensagemDe([&] {
+                            QPainter p(&tela);
+                            TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens,
+                                                    QStringLiteral("MARCADOR"), 5);
+                        }),
+                        QStringLiteral("Erro ao inserir imagem no grid.\r"));
 
     // The marker column: image 1 for a marked row, centred in the column, on the selection colour.
     Dados.setRecNo(2);

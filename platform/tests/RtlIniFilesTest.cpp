@@ -189,10 +189,6 @@ TEST_F(RtlIniFiles, RefusesWritesThatWouldCorruptOrLoseData)
         EXPECT_EQ(ReadRaw(), kSample) << c.ident;
     }
     TIniFile nowhere(FTmp.path() + QStringLiteral("/falta/pasta/x.ini"));
-    try {
-        nowhere.WriteString(Q("a"), Q("b"), Q("c"));
-        FAIL() << "no error";
-    } catch (const EIniFileException &e) {
-        EXPECT_EQ(S(e.Message()), "Não foi possível gravar em " + S(nowhere.FileName()));
-    }
+    EXPECT_EQ(S(TestSupport::MensagemDe<EIniFileException>([&] { nowhere.WriteString(Q("a"), Q("b"), Q("c")); })),
+              "Não foi possível gravar em " + S(nowhere.FileName()));
 }
