@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace UMD5;

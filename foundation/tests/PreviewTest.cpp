@@ -11,7 +11,6 @@
 #include "tests/support/TestSupport.h"
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -60,17 +59,16 @@ void NaVisualizacao(std::function<void(TPFPreview &)> acoes, bool &executou)
 {
     executou = false;
     QTimer::singleShot(0, [acoes, &executou] {
-        QDeadlineTimer prazo(30000);
         TPFPreview *form = nullptr;
-        while (!prazo.hasExpired()) {
-            form = nullptr;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<TPFPreview *>(w); p && p->isVisible())
-                    form = p;
-            if (form && form->Carregado())
-                break;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        TestSupport::Espera(
+            [&form] {
+                form = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *p = qobject_cast<TPFPreview *>(w); p && p->isVisible())
+                        form = p;
+                return form && form->Carregado();
+            },
+            30000);
         if (!form) {
             ADD_FAILURE() << "a visualização não abriu";
             return;

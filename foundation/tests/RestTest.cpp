@@ -26,16 +26,6 @@ using TestSupport::MensagemDe;
 
 namespace {
 
-// A loopback port where nobody listens.
-quint16 PortaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = s.serverPort();
-    s.close();
-    return porta;
-}
-
 class RestTest : public ::testing::Test {
 protected:
     void SetUp() override { TestSupport::EnsureApplication(true); }
@@ -219,7 +209,7 @@ TEST_F(RestTest, TransportFailuresComeBackAsStatus400)
         QString Url;
         const char *Motivo;   // part of the reason, empty when any will do
     } casos[] = {
-        {"recusada", QStringLiteral("http://127.0.0.1:%1").arg(PortaFechada()), ""},
+        {"recusada", QStringLiteral("http://127.0.0.1:%1").arg(TestSupport::ClosedPort()), ""},
         {"sem resposta", mudo.Url(), "tempo limite de 400 ms esgotado"},
         {"resposta que não é HTTP", lixo.Url(), ""},
         {"conexão fechada", fecha.Url(), ""},

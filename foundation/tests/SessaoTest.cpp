@@ -7,7 +7,6 @@
 #include "platform/rtl/Classes.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>

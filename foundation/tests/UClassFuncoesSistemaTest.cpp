@@ -15,8 +15,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -26,13 +24,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QResource>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWheelEvent>
 
 #include <archive.h>
@@ -113,58 +109,18 @@ TEST(UClassFuncoesSistema, VerificaBuildWindows)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Network: a loopback HTTP server on its own thread (/ok 200, /redir 302, anything else 404).
-
-class TServidorHttp {
-public:
-    TServidorHttp()
-        : FServidor([](const TestSupport::THttpRequest &r) { return Responde(r, "/nao", false); })
-    {
-    }
-    QString Endereco(const char *caminho) const
-    {
-        return QStringLiteral("127.0.0.1:%1%2").arg(FServidor.Port()).arg(QLatin1String(caminho));
-    }
-    QByteArray Agente() const
-    {
-        const auto pedidos = FServidor.Requests();
-        return pedidos.isEmpty() ? QByteArray() : pedidos.last().Header("User-Agent");
-    }
-
-private:
-    static TestSupport::THttpResponse Responde(const TestSupport::THttpRequest &r, const QByteArray &destinoRedir,
-                                               bool comTrezentos)
-    {
-        TestSupport::THttpResponse resposta;
-        if (r.Path == "/ok") {
-            resposta.Body = "ok";
-        } else if (comTrezentos && r.Path == "/trezentos") {
-            resposta.Status = 300;
-        } else if (r.Path == "/redir") {
-            resposta.Status = 302;
-            resposta.Headers.append({QByteArray("Location"), destinoRedir});
-        } else {
-            resposta.Status = 404;
-        }
-        return resposta;
-    }
-    TestSupport::THttpTestServer FServidor;
-};
+// Network: the shared loopback site (/ok 200, /redir 302 to /nao, anything else 404).
 
 TEST(UClassFuncoesSistema, ValidaLink)
 {
-    TServidorHttp servidor;
-    EXPECT_TRUE(TFuncoes::ValidaLink(servidor.Endereco("/ok")));   // http:// put in front
-    EXPECT_EQ(servidor.Agente(), QByteArray("InetURL:/1.0"));
-    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("HTTP://") + servidor.Endereco("/ok")));
-    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Endereco("/redir")));   // 302 not followed
-    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Endereco("/nao")));
+    TestSupport::TLinkTestServer servidor("/nao");
+    EXPECT_TRUE(TFuncoes::ValidaLink(servidor.Address("/ok")));   // http:// put in front
+    EXPECT_EQ(servidor.LastAgent(), QByteArray("InetURL:/1.0"));
+    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("HTTP://") + servidor.Address("/ok")));
+    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Address("/redir")));   // 302 not followed
+    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Address("/nao")));
 
-    QTcpServer fechado;
-    fechado.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = fechado.serverPort();
-    fechado.close();
-    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("127.0.0.1:%1/ok").arg(porta)));
+    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("127.0.0.1:%1/ok").arg(TestSupport::ClosedPort())));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -15,12 +15,10 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -39,48 +37,6 @@ namespace {
 TFuncoes &F()
 {
     return TFuncoes::get();
-}
-
-// A loopback HTTP server on its own thread: /ok 200, /trezentos 300, /redir 302 to /ok, anything else 404.
-class TServidorHttp {
-public:
-    TServidorHttp()
-        : FServidor([](const TestSupport::THttpRequest &r) { return Responde(r, "/ok", true); })
-    {
-    }
-    QString Url(const char *caminho) const { return FServidor.Url() + QLatin1String(caminho); }
-    QByteArray UltimoAgente() const
-    {
-        const auto pedidos = FServidor.Requests();
-        return pedidos.isEmpty() ? QByteArray() : pedidos.last().Header("User-Agent");
-    }
-
-private:
-    static TestSupport::THttpResponse Responde(const TestSupport::THttpRequest &r, const QByteArray &destinoRedir,
-                                               bool comTrezentos)
-    {
-        TestSupport::THttpResponse resposta;
-        if (r.Path == "/ok") {
-            resposta.Body = "ok";
-        } else if (comTrezentos && r.Path == "/trezentos") {
-            resposta.Status = 300;
-        } else if (r.Path == "/redir") {
-            resposta.Status = 302;
-            resposta.Headers.append({QByteArray("Location"), destinoRedir});
-        } else {
-            resposta.Status = 404;
-        }
-        return resposta;
-    }
-    TestSupport::THttpTestServer FServidor;
-};
-
-// A port of the loopback where nobody listens.
-quint16 PortaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();   // closed when `s` goes
 }
 
 class UtilFuncoesSistema : public ::testing::Test {
@@ -439,13 +395,13 @@ TEST_F(UtilFuncoesSistema, UltimasLinhasEPastas)
 
 TEST_F(UtilFuncoesSistema, Conectividade)
 {
-    TServidorHttp servidor;
+    TestSupport::TLinkTestServer servidor;
     EXPECT_TRUE(F().VerificaConectividade(servidor.Url("/ok")));
-    EXPECT_EQ(servidor.UltimoAgente(), QByteArray("InetURL:/1.0"));
+    EXPECT_EQ(servidor.LastAgent(), QByteArray("InetURL:/1.0"));
     EXPECT_TRUE(F().VerificaConectividade(servidor.Url("/trezentos")));
     EXPECT_TRUE(F().VerificaConectividade(servidor.Url("/redir")));
     EXPECT_FALSE(F().VerificaConectividade(servidor.Url("/nao")));
-    EXPECT_FALSE(F().VerificaConectividade(QStringLiteral("http://127.0.0.1:%1/ok").arg(PortaFechada())));
+    EXPECT_FALSE(F().VerificaConectividade(QStringLiteral("http://127.0.0.1:%1/ok").arg(TestSupport::ClosedPort())));
     EXPECT_FALSE(F().VerificaConectividade(QStringLiteral("ftp://127.0.0.1/")));
     EXPECT_FALSE(F().VerificaConectividade(QString()));
 
@@ -453,7 +409,7 @@ TEST_F(UtilFuncoesSistema, Conectividade)
     EXPECT_TRUE(F().VerificaConexaoInternet());
     Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), servidor.Url("/nao"));
     EXPECT_FALSE(F().VerificaConexaoInternet());
-    Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QStringLiteral("http://127.0.0.1:%1/").arg(PortaFechada()));
+    Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QStringLiteral("http://127.0.0.1:%1/").arg(TestSupport::ClosedPort()));
     EXPECT_FALSE(F().VerificaConexaoInternet());
     Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QString());
 }

@@ -3,7 +3,6 @@
 #include "tests/support/TestHelpers.h"
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
