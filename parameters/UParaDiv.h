@@ -13,8 +13,7 @@ class TParaDiv : public Rtl::TPersistent {
     RTL_CLASS(TParaDiv, Rtl::TPersistent)
 public:
     // The name is kept with its letters a to z in upper case.
-    const QString &Id_descricao() const { return FId_descricao; }
-    void setId_descricao(const QString &value);
+    RTL_PROPERTY_SETTER(QString, Id_descricao)
     QString RetornaId_descricao() const { return FId_descricao; }
     void DefineId_descricao(const QString &value) { setId_descricao(value); }
 
@@ -25,9 +24,6 @@ public:
     PARAM_PROPERTY(int, CampoInteger)
     PARAM_PROPERTY(double, CampoFloat)
     PARAM_PROPERTY(QString, CampoBlob)
-
-private:
-    QString FId_descricao;
 };
 
 // Does not own its records beyond the shared references it holds.

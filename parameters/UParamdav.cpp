@@ -69,9 +69,4 @@ TParamdav::~TParamdav() = default;
 TParamdav::TParamdav(const TParamdav &) = default;
 TParamdav &TParamdav::operator=(const TParamdav &) = default;
 
-void TParamdav::setUsuarioAlteraPrecoDav(std::shared_ptr<UUsuarioalteraprecodav::TColUsuarioalteraprecodav> value)
-{
-    FUsuarioAlteraPrecoDav = std::move(value);
-}
-
 } // namespace UParamdav

@@ -210,14 +210,7 @@ public:
 
     // The company's users allowed to change DAV prices; null when it has none or nothing was attached.
     // Shared with whoever took it: dropping the record frees no list still held elsewhere.
-    const std::shared_ptr<UUsuarioalteraprecodav::TColUsuarioalteraprecodav> &UsuarioAlteraPrecoDav() const
-    {
-        return FUsuarioAlteraPrecoDav;
-    }
-    void setUsuarioAlteraPrecoDav(std::shared_ptr<UUsuarioalteraprecodav::TColUsuarioalteraprecodav> value);
-
-private:
-    std::shared_ptr<UUsuarioalteraprecodav::TColUsuarioalteraprecodav> FUsuarioAlteraPrecoDav;
+    RTL_PROPERTY(std::shared_ptr<UUsuarioalteraprecodav::TColUsuarioalteraprecodav>, UsuarioAlteraPrecoDav)
 };
 
 // Does not own its records beyond the shared references it holds.

@@ -11,29 +11,13 @@ class TCidades : public Rtl::TPersistent {
 public:
     TCidades() = default;
 
-    const QString &Codcidade() const { return FCodcidade; }
-    void setCodcidade(const QString &v) { FCodcidade = v; }
-    const QString &Cidade() const { return FCidade; }
-    void setCidade(const QString &v) { FCidade = v; }
-    const QString &Estado() const { return FEstado; }
-    void setEstado(const QString &v) { FEstado = v; }
-    const QString &Codmunicipio() const { return FCodmunicipio; }
-    void setCodmunicipio(const QString &v) { FCodmunicipio = v; }
-    const QString &Codsiafi() const { return FCodsiafi; }
-    void setCodsiafi(const QString &v) { FCodsiafi = v; }
-    double AliqIRRF() const { return FAliqIRRF; }
-    void setAliqIRRF(double v) { FAliqIRRF = v; }
-    double AliqIRRFProd() const { return FAliqIRRFProd; }
-    void setAliqIRRFProd(double v) { FAliqIRRFProd = v; }
-
-private:
-    QString FCodcidade;
-    QString FCidade;
-    QString FEstado;
-    QString FCodmunicipio;
-    QString FCodsiafi;
-    double FAliqIRRF = 0;
-    double FAliqIRRFProd = 0;
+    RTL_PROPERTY(QString, Codcidade)
+    RTL_PROPERTY(QString, Cidade)
+    RTL_PROPERTY(QString, Estado)
+    RTL_PROPERTY(QString, Codmunicipio)
+    RTL_PROPERTY(QString, Codsiafi)
+    RTL_PROPERTY(double, AliqIRRF)
+    RTL_PROPERTY(double, AliqIRRFProd)
 };
 
 // Cities in reading order; items are shared with whoever else holds them.

@@ -11,33 +11,15 @@ class TRegimeEspecial : public Rtl::TPersistent {
 public:
     TRegimeEspecial() = default;
 
-    int Id() const { return FId; }
-    void setId(int v) { FId = v; }
-    const QString &CodEmpresa() const { return FCodEmpresa; }
-    void setCodEmpresa(const QString &v) { FCodEmpresa = v; }
-    const QString &CodRegimeEspecial() const { return FCodRegimeEspecial; }
-    void setCodRegimeEspecial(const QString &v) { FCodRegimeEspecial = v; }
-    Rtl::TDateTime PeriodoInicial() const { return FPeriodoInicial; }
-    void setPeriodoInicial(Rtl::TDateTime v) { FPeriodoInicial = v; }
-    Rtl::TDateTime PeriodoFinal() const { return FPeriodoFinal; }
-    void setPeriodoFinal(Rtl::TDateTime v) { FPeriodoFinal = v; }
-    const QString &Descricao() const { return FDescricao; }
-    void setDescricao(const QString &v) { FDescricao = v; }
+    RTL_PROPERTY(int, Id)
+    RTL_PROPERTY(QString, CodEmpresa)
+    RTL_PROPERTY(QString, CodRegimeEspecial)
+    RTL_PROPERTY(Rtl::TDateTime, PeriodoInicial)
+    RTL_PROPERTY(Rtl::TDateTime, PeriodoFinal)
+    RTL_PROPERTY(QString, Descricao)
     // Kind 1 is the one the company check and the document lookups use.
-    int Tipo() const { return FTipo; }
-    void setTipo(int v) { FTipo = v; }
-    const QString &EmbasamentoFiscal() const { return FEmbasamentoFiscal; }
-    void setEmbasamentoFiscal(const QString &v) { FEmbasamentoFiscal = v; }
-
-private:
-    int FId = 0;
-    QString FCodEmpresa;
-    QString FCodRegimeEspecial;
-    Rtl::TDateTime FPeriodoInicial;
-    Rtl::TDateTime FPeriodoFinal;
-    QString FDescricao;
-    int FTipo = 0;
-    QString FEmbasamentoFiscal;
+    RTL_PROPERTY(int, Tipo)
+    RTL_PROPERTY(QString, EmbasamentoFiscal)
 };
 
 // Regimes in reading order; items are shared with whoever else holds them.

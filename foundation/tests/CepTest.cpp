@@ -1,11 +1,13 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/registers/UCep.h"
 #include "foundation/registers/UCepDAO.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using UCep::TCep;
 using UCep::TColCep;
 using UCepDAO::TCepDAO;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -49,16 +51,6 @@ protected:
         return l;
     }
 };
-
-QString Mensagem(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nenhum erro>");
-}
 
 TEST_F(CepTest, GravaLeAtualizaEApaga)
 {
@@ -175,32 +167,32 @@ TEST_F(CepTest, ErrosComAsMensagensDoSistema)
     Insere({Cep(QStringLiteral("35500000"), QStringLiteral("A"), QStringLiteral("DIVINOPOLIS"), QStringLiteral("MG"))});
 
     auto longo = Cep(QStringLiteral("355000001234"), QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("MG"));
-    const QString ins = Mensagem([&] { dao.Insere(*longo); });
+    const QString ins = MensagemDe([&] { dao.Insere(*longo); });
     EXPECT_TRUE(ins.startsWith(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TCepDAO.\rMotivo: ")))
         << ins.toStdString();
 
     auto uf = Cep(QStringLiteral("35500000"), QStringLiteral("NOVA"), QStringLiteral("X"), QStringLiteral("MGX"));
-    const QString upd = Mensagem([&] { dao.Update(*uf); });
+    const QString upd = MensagemDe([&] { dao.Update(*uf); });
     EXPECT_TRUE(upd.startsWith(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da TCepDAO.\rMotivo: ")))
         << upd.toStdString();
     EXPECT_EQ(dao.Retorna(QStringLiteral("35500000"))->Rua(), QStringLiteral("A"));
 
     // The lookups name what failed, the reason and the error's class, one per line.
     Conn().ExecSQL(QStringLiteral("Drop Table CEP"));
-    const QString valida = Mensagem([&] { dao.ValidaCEP(QStringLiteral("35500000")); });
+    const QString valida = MensagemDe([&] { dao.ValidaCEP(QStringLiteral("35500000")); });
     const QStringList linhas = valida.split(QLatin1Char('\r'));
     ASSERT_GE(linhas.size(), 3) << valida.toStdString();
     EXPECT_EQ(linhas.first(), QStringLiteral("Houve um erro ao verificar se o CEP está cadastrado."));
     EXPECT_EQ(linhas.last(), QStringLiteral("EDatabaseError")) << valida.toStdString();
 
-    EXPECT_TRUE(Mensagem([&] { dao.RetornaCEPComCodCidade(QStringLiteral("35500000")); })
+    EXPECT_TRUE(MensagemDe([&] { dao.RetornaCEPComCodCidade(QStringLiteral("35500000")); })
                     .startsWith(QStringLiteral("Houve um erro ao consultar CEP com CODCIDADE.\r")));
-    const QString apaga = Mensagem([&] { dao.Deleta(QStringLiteral("35500000")); });
+    const QString apaga = MensagemDe([&] { dao.Deleta(QStringLiteral("35500000")); });
     EXPECT_TRUE(apaga.startsWith(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TCepDAO.\rMotivo: ")))
         << apaga.toStdString();
 
     // A code the database's character set cannot hold.
-    const QString cidade = Mensagem([&] { dao.RetornaCidade(QStringLiteral("\u4E2D")); });
+    const QString cidade = MensagemDe([&] { dao.RetornaCidade(QStringLiteral("\u4E2D")); });
     EXPECT_TRUE(cidade.startsWith(QStringLiteral("Houve um erro ao consultar CIDADE com CODCIDADE.\r")))
         << cidade.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "foundation/log/Util.LogArquivo.h"
 #include "platform/db/Db.h"
 #include "platform/os/Os.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QDir>
 #include <QFile>
@@ -12,16 +13,18 @@
 #include <QTemporaryDir>
 
 using Util::Conexao::TConexao;
+using TestSupport::Contem;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
 QString scramble(const QString &s) { return Util::Criptografia::TCriptografia::get()->encriptaString(s, 32); }
 
+// The configuration files are Latin-1 text.
 void writeFile(const QString &path, const QString &text)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toLatin1());
+    TestSupport::GravaArquivo(path, text.toLatin1());
 }
 
 QString currentUser(Db::TConnection *c)
@@ -62,9 +65,7 @@ protected:
     {
         auto &log = Util::LogArquivo::RetornaLogArquivo();
         log.Flush();
-        QFile f(log.NomeLog());
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll());
+        return QString::fromUtf8(TestSupport::LeArquivo(log.NomeLog()));
     }
     QString dir() const { return programFolder(); }
 };
@@ -159,24 +160,18 @@ TEST_F(ConexaoTest, NoSourceAndFailures)
     EXPECT_FALSE(TConexao::get().TestaConexao());
 
     writeFile(dir() + "Caminho.dir", dir() + "nao_existe.fdb\r\n");
-    try {
-        TConexao::get().getConn();
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith("Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\nMotivo: "));
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([] { TConexao::get().getConn(); }),
+                        "Ocorreu um erro ao ao tentar comunicar com o banco de dados.\r\nMotivo: ");
     EXPECT_TRUE(logText().contains("Ocorreu um erro ao ao tentar comunicar"));
     // The failed connection was not kept: the next call reads the sources again.
     writeFile(dir() + "Caminho.dir", DatabasePath() + "\r\n");
     EXPECT_NE(TConexao::get().getConn(), nullptr);
     EXPECT_TRUE(TConexao::get().TestaConexao());
 
-    try {
-        TConexao::get().DefineParametrosConexaoTemp(dir() + "outro_que_nao_existe.fdb", "SYSDBA", "x");
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), "Não foi possível estabelecer a conexão com o banco de dados.");
-    }
+    EXPECT_EQ(MensagemDe([&] {
+                  TConexao::get().DefineParametrosConexaoTemp(dir() + "outro_que_nao_existe.fdb", "SYSDBA", "x");
+              }),
+              "Não foi possível estabelecer a conexão com o banco de dados.");
     EXPECT_TRUE(TConexao::get().DefineParametrosPadrao());
     EXPECT_TRUE(TConexao::get().getConn()->Connected());
 }
@@ -227,12 +222,8 @@ TEST(ConexaoServerTest, ServerAttachmentsDateAndPassword)
     Os::SetProgramDir(dir.path());
     TConexao::Finaliza();
     const QString banco = TestSupport::TServer::CreateDatabase("conexao");
-    {
-        QFile f(dir.path() + "/Caminho.ini");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("[DATABASE]\r\nCaminho=" + banco + "\r\nUsuario=" + scramble("SYSDBA") + "\r\nSenha=" +
-                 scramble(TestSupport::TServer::Password()) + "\r\n").toLatin1());
-    }
+    writeFile(dir.path() + "/Caminho.ini", "[DATABASE]\r\nCaminho=" + banco + "\r\nUsuario=" + scramble("SYSDBA") +
+                                              "\r\nSenha=" + scramble(TestSupport::TServer::Password()) + "\r\n");
     auto &cx = TConexao::get();
     ASSERT_NE(cx.getConn(), nullptr);
     EXPECT_NEAR(cx.DataServidor().Value(), Rtl::Now().Value(), 5.0 / 86400);
@@ -249,12 +240,7 @@ TEST(ConexaoServerTest, ServerAttachmentsDateAndPassword)
     cx.confirmaTransacao();
 
     // A wrong password is refused with the database's reason.
-    try {
-        cx.CreateConnection(banco, "SYSDBA", "senha-errada");
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().contains("Motivo: "));
-    }
+    EXPECT_PRED_FORMAT2(Contem, MensagemDe([&] { cx.CreateConnection(banco, "SYSDBA", "senha-errada"); }), "Motivo: ");
     TConexao::Finaliza();
     Os::SetProgramDir(QString());
 }

@@ -2,11 +2,13 @@
 #include "foundation/data/UConstraintsDaoImpl.h"
 #include "foundation/data/UTipoConstraint.h"
 #include "platform/db/Db.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using UConstraints::TConstraint;
 using UConstraintsDaoImpl::TConstraintDao;
 using UTipoConstraint::TpConstraint;
+using TestSupport::MensagemDe;
 
 TEST(ConstraintTest, WordsOfEachKind)
 {
@@ -15,12 +17,8 @@ TEST(ConstraintTest, WordsOfEachKind)
         {TpConstraint::tpUniqueKey, "UNIQUE"}, {TpConstraint::tpCheck, "CHECK"}, {TpConstraint::tpNotNull, "NOT NULL"}};
     for (const auto &c : casos)
         EXPECT_EQ(UTipoConstraint::SqlConstraint(c.tipo), c.sql);
-    try {
-        UTipoConstraint::SqlConstraint(TpConstraint::tpNenhum);
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), "Tipo de constraint não definido.");
-    }
+    EXPECT_EQ(MensagemDe([] { UTipoConstraint::SqlConstraint(TpConstraint::tpNenhum); }),
+              "Tipo de constraint não definido.");
 }
 
 TEST(ConstraintTest, ColumnsAreUpperCaseAndUnique)
@@ -47,15 +45,6 @@ protected:
         Conn().ExecSQL("create table CT_SEMPK (A integer)");
         Conn().ExecSQL("create table CT_DUPLA (A integer not null, B varchar(10) not null, C integer, "
                        "constraint PK_CT_DUPLA primary key (B, A))");
-    }
-    QString erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QString();
     }
 };
 } // namespace
@@ -85,7 +74,7 @@ TEST_F(ConstraintDaoTest, CreateAndDropConstraints)
     EXPECT_THROW(Conn().ExecSQL("insert into CT_DUPLA (A, B, C) values (1, 'x', 0)"), Db::EDatabaseError);
 
     // A second constraint of the same name: the database's reason under our sentence.
-    const QString msg = erro([&] { dao.criaConstraint("ct_dupla", "uq_ct_dupla", "c", TpConstraint::tpUniqueKey); });
+    const QString msg = MensagemDe([&] { dao.criaConstraint("ct_dupla", "uq_ct_dupla", "c", TpConstraint::tpUniqueKey); });
     EXPECT_TRUE(msg.startsWith("Erro ao adicionar UNIQUE uq_ct_dupla na tabela ct_dupla\r")) << msg.toStdString();
 
     dao.Deletar("ct_dupla", "uq_ct_dupla");
@@ -102,7 +91,7 @@ TEST_F(ConstraintDaoTest, NamesThatAreNotIdentifiersNeverReachTheStatement)
         {"ct_dupla", "uq_x", "c) ; drop table ct_sempk; --"},
     };
     for (const auto &c : casos)
-        EXPECT_TRUE(erro([&] { dao.criaConstraint(c.tabela, c.nome, c.campos, TpConstraint::tpUniqueKey); })
+        EXPECT_TRUE(MensagemDe([&] { dao.criaConstraint(c.tabela, c.nome, c.campos, TpConstraint::tpUniqueKey); })
                         .startsWith("Nome de "))
             << c.tabela << " " << c.nome << " " << c.campos;
     EXPECT_FALSE(dao.Existe("UQ_X"));
@@ -250,8 +239,8 @@ TEST_F(IntegracaoTest, BadNamesAreRefusedBeforeAnythingChanges)
 {
     TConstraintDao dao(&Conn());
     const QString fonteAntes = fonte("ITEMINT_INC");
-    EXPECT_TRUE(erro([&] { dao.atualizaIntegracaoNovosCamposPK("ITEMINT", "A,B,C); drop table CT_SEMPK; --"); })
+    EXPECT_TRUE(MensagemDe([&] { dao.atualizaIntegracaoNovosCamposPK("ITEMINT", "A,B,C); drop table CT_SEMPK; --"); })
                     .startsWith("Nome de coluna inválido"));
-    EXPECT_TRUE(erro([&] { dao.atualizaIntegracaoNovosCamposPK("ITEMINT x", "A,B,C"); }).startsWith("Nome de tabela inválido"));
+    EXPECT_TRUE(MensagemDe([&] { dao.atualizaIntegracaoNovosCamposPK("ITEMINT x", "A,B,C"); }).startsWith("Nome de tabela inválido"));
     EXPECT_EQ(fonte("ITEMINT_INC"), fonteAntes);
 }

@@ -3,12 +3,16 @@
 #include "foundation/helpers/Util.Criptografia.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/TestHelpers.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 using Util::Criptografia::TCriptografia;
+using TestSupport::GravaArquivo;
+using TestSupport::LeArquivo;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -24,19 +28,6 @@ bool onlyTableSymbols(const QString &s)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9A-Z]*$"));
     return re.match(s).hasMatch();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 } // namespace
@@ -151,12 +142,8 @@ TEST(Criptografia, AsciiCodeRejectsGroupsThatAreNotNumbers)
     auto *cripto = TCriptografia::get();
     EXPECT_THROW(cripto->DecriptaASCII(QStringLiteral("0990x8097"), 3), Rtl::EConvertError);
     EXPECT_THROW(cripto->DecriptaASCII(QStringLiteral("099"), 2), Rtl::EConvertError);   // text too short
-    try {
-        cripto->DecriptaASCII(QStringLiteral("abc"), 1);
-        FAIL() << "no error";
-    } catch (const Rtl::EConvertError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("\"abc\" não é um valor inteiro válido."));
-    }
+    EXPECT_EQ(MensagemDe<Rtl::EConvertError>([&] { cripto->DecriptaASCII(QStringLiteral("abc"), 1); }),
+              QStringLiteral("\"abc\" não é um valor inteiro válido."));
 }
 
 TEST(Criptografia, Base64)
@@ -188,12 +175,12 @@ TEST(Criptografia, FileScramblerTwiceRestoresTheFile)
     for (int i = 0; i < 1000; ++i)
         original += char(i * 7);
     const QString entrada = dir.filePath(QStringLiteral("chave.txt"));
-    writeFile(entrada, original);
-    writeFile(dir.filePath(QStringLiteral("chave.kvl")), "old content to be replaced");
+    GravaArquivo(entrada, original);
+    GravaArquivo(dir.filePath(QStringLiteral("chave.kvl")), "old content to be replaced");
 
     auto *cripto = TCriptografia::get();
     cripto->encriptaArquivo(entrada, QStringLiteral("ab"));
-    const QByteArray scrambled = readFile(dir.filePath(QStringLiteral("chave.kvl")));
+    const QByteArray scrambled = LeArquivo(dir.filePath(QStringLiteral("chave.kvl")));
     ASSERT_EQ(scrambled.size(), original.size());
     // Period of the password length plus one, the first byte of each round unchanged.
     const char stream[] = {0, 'a', 'b'};
@@ -201,15 +188,15 @@ TEST(Criptografia, FileScramblerTwiceRestoresTheFile)
         ASSERT_EQ(char(original[i] ^ stream[i % 3]), scrambled[i]) << "byte " << i;
 
     cripto->decriptaArquivo(dir.filePath(QStringLiteral("chave.kvl")), QStringLiteral("ab"), QStringLiteral("out"));
-    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("chave.out"))), original);
-    EXPECT_EQ(readFile(entrada), original);
+    EXPECT_EQ(LeArquivo(dir.filePath(QStringLiteral("chave.out"))), original);
+    EXPECT_EQ(LeArquivo(entrada), original);
 
     // A file without extension gets one; an empty file stays empty.
     const QString semExt = dir.filePath(QStringLiteral("vazio"));
-    writeFile(semExt, QByteArray());
+    GravaArquivo(semExt, QByteArray());
     cripto->encriptaArquivo(semExt, QStringLiteral("segredo"));
     EXPECT_TRUE(QFile::exists(semExt + QStringLiteral(".kvl")));
-    EXPECT_EQ(readFile(semExt + QStringLiteral(".kvl")), QByteArray());
+    EXPECT_EQ(LeArquivo(semExt + QStringLiteral(".kvl")), QByteArray());
 }
 
 TEST(Criptografia, FileErrors)
@@ -222,8 +209,8 @@ TEST(Criptografia, FileErrors)
 
     // The output name is taken by a folder.
     const QString entrada = dir.filePath(QStringLiteral("dados.txt"));
-    writeFile(entrada, "abc");
+    GravaArquivo(entrada, "abc");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dados.kvl")));
     EXPECT_THROW(cripto->encriptaArquivo(entrada, QStringLiteral("x")), Rtl::EInOutError);
-    EXPECT_EQ(readFile(entrada), QByteArray("abc"));
+    EXPECT_EQ(LeArquivo(entrada), QByteArray("abc"));
 }

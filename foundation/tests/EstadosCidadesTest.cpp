@@ -4,6 +4,7 @@
 #include "foundation/registers/UCidadesDao.h"
 #include "foundation/registers/UEstados.h"
 #include "foundation/registers/UEstadosDao.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using UCidades::TCidades;
@@ -13,22 +14,12 @@ using UCidadesDao::TCidadesDao;
 using UEstados::TColEstados;
 using UEstados::TEstados;
 using UEstadosDao::TEstadosDao;
+using TestSupport::MensagemDe;
 
 namespace {
 
-class EstadosCidadesTest : public TestSupport::TDatabaseTest {
+class EstadosCidadesTest : public TestSupport::TSessaoTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), "SYSDBA", "masterkey");
-    }
-    void TearDown() override
-    {
-        Util::Conexao::TConexao::Finaliza();
-        TDatabaseTest::TearDown();
-    }
-
     static std::shared_ptr<TEstados> Estado(const QString &uf, double aliq, bool descBase, bool descAbate)
     {
         auto e = std::make_shared<TEstados>();
@@ -71,16 +62,6 @@ protected:
         return l;
     }
 };
-
-QString Mensagem(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<sem erro>");
-}
 
 } // namespace
 
@@ -272,9 +253,9 @@ TEST_F(EstadosCidadesTest, FailuresCarryTheSystemsTexts)
     ASSERT_TRUE(estados.FInsere(*Estado("SP", 18, false, false)));
     InsereCidades({Cidade("1", "CAMPINAS", "SP")});
     const QString motivo = QStringLiteral(".\rMotivo: ");
-    EXPECT_TRUE(Mensagem([&] { estados.FInsere(*Estado("SP", 1, false, false)); })
+    EXPECT_TRUE(MensagemDe([&] { estados.FInsere(*Estado("SP", 1, false, false)); })
                     .startsWith("Ocorreu um erro ao tentar inserir os dados da TEstadosDao" + motivo));
-    EXPECT_TRUE(Mensagem([&] { cidades.FInsere(*Cidade("1", "X", "SP")); })
+    EXPECT_TRUE(MensagemDe([&] { cidades.FInsere(*Cidade("1", "X", "SP")); })
                     .startsWith("Ocorreu um erro ao tentar inserir os dados da TCidadesDao" + motivo));
     // Nothing already stored is lost by the refused write.
     EXPECT_EQ(cidades.FRetorna("1")->Cidade(), "CAMPINAS");
@@ -293,13 +274,13 @@ TEST_F(EstadosCidadesTest, FailuresCarryTheSystemsTexts)
         {[&] { cidades.FDeleta("1"); }, "Ocorreu um erro ao tentar apagar os dados da TCidadesDao" + motivo},
     };
     for (const auto &c : casos) {
-        const QString m = Mensagem(c.Acao);
+        const QString m = MensagemDe(c.Acao);
         EXPECT_TRUE(m.startsWith(c.Inicio)) << m.toStdString();
         EXPECT_GT(m.size(), c.Inicio.size());
     }
     // Reads let the database's error through; the whole-table read names its class.
     EXPECT_THROW(cidades.FRetorna("1"), Db::EDatabaseError);
-    const QString todas = Mensagem([&] { cidades.RetornaTodasCidades(); });
+    const QString todas = MensagemDe([&] { cidades.RetornaTodasCidades(); });
     EXPECT_TRUE(todas.endsWith("\rEDatabaseError")) << todas.toStdString();
     EXPECT_TRUE(todas.contains("CIDADES")) << todas.toStdString();
 }

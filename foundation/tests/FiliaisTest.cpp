@@ -6,12 +6,14 @@
 #include "foundation/registers/UFiliaisDao.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/ui/MessageDlg.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using FilialBO::TFilialBO;
 using UFiliais::TColFiliais;
 using UFiliais::TFiliais;
 using UFiliaisDao::TFiliaisDao;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -226,22 +228,15 @@ void ComparaGravados(const TFiliais &l, const TFiliais &e)
     EXPECT_EQ(l.ChaveSmartTEF(), e.ChaveSmartTEF()) << "ChaveSmartTEF";
 }
 
-class FiliaisTest : public TestSupport::TDatabaseTest {
+class FiliaisTest : public TestSupport::TSessaoTest {
 protected:
     void SetUp() override
     {
-        TDatabaseTest::SetUp();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), "SYSDBA", "masterkey");
+        TSessaoTest::SetUp();
         Conn().ExecSQL("insert into CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
                        "values ('100', 'CAMPINAS', 'SP', '3509502')");
         Conn().ExecSQL("insert into ESTADOS (ESTADO, ALIQICM) values ('SP', 18)");
     }
-    void TearDown() override
-    {
-        Util::Conexao::TConexao::Finaliza();
-        TDatabaseTest::TearDown();
-    }
-
     static std::shared_ptr<TFiliais> Filial(const QString &cod, const QString &nome = QStringLiteral("LOJA"))
     {
         auto f = std::make_shared<TFiliais>();
@@ -283,15 +278,6 @@ protected:
             for (const auto &f : *col)
                 l << f->Codempresa();
         return l;
-    }
-    static QString Mensagem(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QStringLiteral("<sem erro>");
     }
 };
 
@@ -494,7 +480,7 @@ TEST_F(FiliaisTest, ListsConditionsAndSingleColumns)
     EXPECT_EQ(dao.fRetornaWhere("where NOMEEMPRESA = 'BETA'")->Codempresa(), "02");
     EXPECT_EQ(dao.fRetornaWhere("where CODEMPRESA > '00'")->Codempresa(), "01");
     EXPECT_EQ(dao.fRetornaWhere("where 1 = 0"), nullptr);
-    const QString m = Mensagem([&] { dao.fRetornaWhere("where COLUNA_QUE_NAO_EXISTE = 1"); });
+    const QString m = MensagemDe([&] { dao.fRetornaWhere("where COLUNA_QUE_NAO_EXISTE = 1"); });
     EXPECT_TRUE(m.startsWith("Erro ao buscar filial.\r")) << m.toStdString();
     EXPECT_GT(m.size(), 24);
 
@@ -541,7 +527,7 @@ TEST_F(FiliaisTest, WriteFailuresCarryTheSystemsTexts)
 {
     TFiliaisDao dao(&Conn());
     Insere({Filial("01")});
-    QString m = Mensagem([&] { dao.FInsere(*Filial("01", "DUPLICADA")); });
+    QString m = MensagemDe([&] { dao.FInsere(*Filial("01", "DUPLICADA")); });
     EXPECT_TRUE(m.startsWith("Ocorreu um erro ao tentar inserir os dados da TFiliaisDao.\rMotivo: ")) << m.toStdString();
     EXPECT_EQ(dao.FRetorna("01")->Nomeempresa(), "LOJA");
 
@@ -563,7 +549,7 @@ TEST_F(FiliaisTest, WriteFailuresCarryTheSystemsTexts)
         {[&] { TFilialBO::getInstancia().RetornaListaFiliais(); }, "Falha ao buscar lista de filiais.\r"},
     };
     for (const auto &c : casos) {
-        m = Mensagem(c.Acao);
+        m = MensagemDe(c.Acao);
         EXPECT_TRUE(m.startsWith(c.Inicio)) << m.toStdString();
         EXPECT_GT(m.size(), c.Inicio.size()) << m.toStdString();
     }
@@ -593,7 +579,7 @@ TEST_F(FiliaisTest, SpecialRegimeInForceToday)
     EXPECT_FALSE(dao.EmpresaEstaComRegimeEspecialValido("09"));
 
     Conn().ExecSQL("drop table REGIMEESPECIAL");
-    const QString m = Mensagem([&] { TFilialBO::getInstancia().EmpresaEstaComRegimeEspecialValido("01"); });
+    const QString m = MensagemDe([&] { TFilialBO::getInstancia().EmpresaEstaComRegimeEspecialValido("01"); });
     EXPECT_TRUE(m.startsWith("Falha ao consultar se a filial tem regime especial.\"\r")) << m.toStdString();
     EXPECT_TRUE(m.endsWith("\rEDatabaseError")) << m.toStdString();
 }
@@ -702,7 +688,7 @@ TEST_F(FiliaisTest, CarregaListaLoadsTheChosenColumns)
     EXPECT_TRUE(client.IsEmpty());
     EXPECT_TRUE(client.FindField("CGC").has_value());
 
-    const QString m = Mensagem([&] { dao.CarregaLista("COLUNA_QUE_NAO_EXISTE", "", client, 0); });
+    const QString m = MensagemDe([&] { dao.CarregaLista("COLUNA_QUE_NAO_EXISTE", "", client, 0); });
     EXPECT_TRUE(m.startsWith("Não foi possível retornar os registros da tabela de filiais.\rMotivo: ")) << m.toStdString();
     EXPECT_TRUE(m.contains("COLUNA_QUE_NAO_EXISTE")) << m.toStdString();
 }

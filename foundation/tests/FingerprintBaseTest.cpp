@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include "foundation/approval/ClassSenhaBiometrica.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/TestHelpers.h"
 
 using namespace ClassSenhaBiometrica;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -58,16 +60,6 @@ protected:
         return RespostaDesativar;
     }
 };
-
-QString mensagemDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return Rtl::ExceptionMessage(e);
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -135,7 +127,7 @@ TEST(FingerprintBase, ReaderErrorsAreReportedInTheSystemsWords)
     const QString driver = QStringLiteral("Verifique se o mesmo possui seu respectivo driver instalado e se está conectado.");
     TLeitorTeste l;
     l.ErroAtivar = QStringLiteral("USB ausente");
-    EXPECT_EQ(mensagemDe([&] { l.AtivarLeitor(); }),
+    EXPECT_EQ(MensagemDe<std::exception>([&] { l.AtivarLeitor(); }),
               QStringLiteral("Erro de comunicação com o leitor biométrico.\r") + driver +
                   QStringLiteral("\rNão será possível ativar o dispositivo.\rErro: USB ausente"));
 
@@ -143,9 +135,9 @@ TEST(FingerprintBase, ReaderErrorsAreReportedInTheSystemsWords)
                               QStringLiteral("\rNão será possível desativar o dispositivo.\rErro: travou");
     l.ErroDesativar = QStringLiteral("travou");
     l.Ligado = true;
-    EXPECT_EQ(mensagemDe([&] { l.DesativarLeitor(); }), desativar);
+    EXPECT_EQ(MensagemDe<std::exception>([&] { l.DesativarLeitor(); }), desativar);
     l.Ligado = false;
-    EXPECT_EQ(mensagemDe([&] { l.ReAtivarLeitor(); }), desativar);
+    EXPECT_EQ(MensagemDe<std::exception>([&] { l.ReAtivarLeitor(); }), desativar);
     EXPECT_EQ(l.Ativacoes, 1);
 }
 

@@ -8,43 +8,33 @@
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/MessageDlg.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <functional>
 
+using TestSupport::MensagemDe;
+
 namespace {
 
-class FuncoesFiscalTest : public TestSupport::TDatabaseTest {
+class FuncoesFiscalTest : public TestSupport::TSessaoTest {
 protected:
     void SetUp() override
     {
-        TDatabaseTest::SetUp();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), "SYSDBA", "masterkey");
+        TSessaoTest::SetUp();
         funcoes::EmpresaAtual = "01";
     }
     void TearDown() override
     {
-        ParametrosBO::TParametrosBO::DestroyInstancia();
-        USessao::TSessao::Finaliza();
-        Util::Conexao::TConexao::Finaliza();
+        TSessaoTest::TearDown();
         funcoes::EmpresaAtual.clear();
-        TDatabaseTest::TearDown();
     }
     void Exec(const QString &sql) { Conn().ExecSQL(sql); }
     void Filial(const QString &cod, const QString &estado, const QString &codCidade = QString())
     {
         Exec(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, ESTADO, CODCIDADE) VALUES (%1, %2, %3)")
                  .arg(Db::QuoteLiteral(cod), Db::QuoteLiteral(estado), Db::QuoteLiteral(codCidade)));
-    }
-    QString Erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QString();
     }
 };
 
@@ -70,7 +60,8 @@ TEST_F(FuncoesFiscalTest, RetornaValorCampoComESemCondicao)
     EXPECT_EQ(valor, "");
     funcoes::RetornaValorCampo("FILIAIS", "CODEMPRESA", &Conn(), valor, "");
     EXPECT_FALSE(valor.isEmpty());
-    const QString erro = Erro([&] { funcoes::RetornaValorCampo("NAOEXISTE", "X", &Conn(), valor, ""); });
+    const QString erro = MensagemDe([&] { funcoes::RetornaValorCampo("NAOEXISTE", "X", &Conn(), valor, ""); });
+    EXPECT_NE(erro, TestSupport::SemErro());
     EXPECT_FALSE(erro.isEmpty());
 }
 
@@ -110,7 +101,7 @@ TEST_F(FuncoesFiscalTest, TabelaSATPrecisaDaColunaDaEmpresa)
 
 TEST_F(FuncoesFiscalTest, TipoAmbienteNFe)
 {
-    const QString erro = Erro([&] { funcoes::RetornaTipoAmbienteNFe(&Conn(), "01"); });
+    const QString erro = MensagemDe([&] { funcoes::RetornaTipoAmbienteNFe(&Conn(), "01"); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível consultar tipo de ambiente eletrônico.\r"))) << erro.toStdString();
     EXPECT_GT(erro.size(), 60);
 

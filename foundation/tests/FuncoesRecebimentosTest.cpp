@@ -5,6 +5,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/MessageDlg.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QVariantList>
@@ -14,12 +15,11 @@ using Rtl::TDateTime;
 
 namespace {
 
-class FuncoesRecebimentos : public TestSupport::TDatabaseTest {
+class FuncoesRecebimentos : public TestSupport::TSessaoTest {
 protected:
     void SetUp() override
     {
-        TestSupport::TDatabaseTest::SetUp();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), "SYSDBA", "masterkey");
+        TSessaoTest::SetUp();
         // Tables of the parameter and operation areas, with just the columns these routines read.
         Conn().ExecSQL(QStringLiteral(
             "CREATE TABLE PARAREC (TIPODIASJUROS VARCHAR(1), TAXAJUROS DOUBLE PRECISION, CARENCIAJUROS INTEGER, "
@@ -29,12 +29,11 @@ protected:
     }
     void TearDown() override
     {
-        Util::Conexao::TConexao::Finaliza();
+        TSessaoTest::TearDown();
         funcoes::RegParamJuros = funcoes::TRegParamJuros();
         funcoes::EmpresaAtual.clear();
         funcoes::UsuarioAtual.clear();
         funcoes::DataMovimentoAtual.clear();
-        TestSupport::TDatabaseTest::TearDown();
     }
 
     void Exec(const QString &sql) { Conn().ExecSQL(sql); }

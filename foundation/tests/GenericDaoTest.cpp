@@ -3,6 +3,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Classes.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <functional>
 
@@ -128,16 +129,6 @@ protected:
             dao.Insere(*registro(id, QStringLiteral("Nome %1").arg(id)));
     }
 
-    QString erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QStringLiteral("<sem erro>");
-    }
-
     // Prepared statements this connection holds whose text begins with `inicio`.
     int preparados(const QString &inicio)
     {
@@ -153,6 +144,7 @@ protected:
 } // namespace DaoTest
 
 using namespace DaoTest;
+using TestSupport::MensagemDe;
 
 TEST_F(GenericDaoTest, StatementTexts)
 {
@@ -389,15 +381,15 @@ TEST_F(GenericDaoTest, ErrorTexts)
     TDao semEntidade(&Conn(), QString());
     TTesteDao r;
     const QString naoDefinida = QStringLiteral("Entidade não definida.");
-    EXPECT_EQ(erro([&] { semEntidade.Insere(r); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.AtualizaOuInsere(r, "ID"); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.Atualiza(r); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.Deleta(); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.Retorna(); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.RetornaLista(); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.RetornaLista(3); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.RetornaCampoDefault("", "ID", 0); }), naoDefinida);
-    EXPECT_EQ(erro([&] { semEntidade.Existe(""); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.Insere(r); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.AtualizaOuInsere(r, "ID"); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.Atualiza(r); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.Deleta(); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.Retorna(); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.RetornaLista(); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.RetornaLista(3); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.RetornaCampoDefault("", "ID", 0); }), naoDefinida);
+    EXPECT_EQ(MensagemDe([&] { semEntidade.Existe(""); }), naoDefinida);
 
     TDao dao(&Conn());
     insere(dao, {1});
@@ -420,7 +412,7 @@ TEST_F(GenericDaoTest, ErrorTexts)
         {[&] { dao.RetornaLista(2, "NADA = 1"); }, "Não foi possível retornar os registros da tabela TESTE_DAO. "},
     };
     for (const Case &c : cases) {
-        const QString msg = erro(c.f);
+        const QString msg = MensagemDe(c.f);
         EXPECT_TRUE(msg.startsWith(QString::fromUtf8(c.prefixo))) << msg.toStdString();
         EXPECT_GT(msg.size(), QString::fromUtf8(c.prefixo).size()) << msg.toStdString();
     }
@@ -431,7 +423,7 @@ TEST_F(GenericDaoTest, ErrorTexts)
     lista.Add(registro(10, "dez"));
     lista.Add(registro(1, "repetido"));
     lista.Add(registro(11, "onze"));
-    EXPECT_TRUE(erro([&] { dao.InsereLista(lista); }).startsWith("Não foi possível inserir o registro da tabela TESTE_DAO. "));
+    EXPECT_TRUE(MensagemDe([&] { dao.InsereLista(lista); }).startsWith("Não foi possível inserir o registro da tabela TESTE_DAO. "));
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(count("ID = 11"), 0);
 }
@@ -563,7 +555,7 @@ TEST_F(GenericDaoTest, CarregaListaFillsAClientDataSet)
     EXPECT_EQ(dados.FieldCount(), 9);
 
     // The database's own error, not wrapped; the dataset was emptied and closed before.
-    const QString m = erro([&] { dao.CarregaLista(dados, QStringLiteral("NAO_EXISTE = 1")); });
+    const QString m = MensagemDe([&] { dao.CarregaLista(dados, QStringLiteral("NAO_EXISTE = 1")); });
     EXPECT_TRUE(m.contains(QStringLiteral("NAO_EXISTE"))) << m.toStdString();
     EXPECT_FALSE(m.startsWith(QStringLiteral("Não foi possível"))) << m.toStdString();
     EXPECT_FALSE(dados.Active());

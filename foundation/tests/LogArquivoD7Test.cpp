@@ -3,6 +3,7 @@
 #include "foundation/tests/LogTestSupport.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/TestHelpers.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 using LogTestSupport::Linhas;
 using LogTestSupport::TRelogioManual;
 using Util::LogArquivoD7::TLogArquivo;
+using TestSupport::GravaArquivo;
 
 namespace {
 
@@ -77,13 +79,6 @@ protected:
     void UsaRelogio(TRelogioManual &r)
     {
         Util::LogArquivoD7::SetRelogio([&r] { return r.Le(); });
-    }
-
-    static void Grava(const QString &arquivo, const QByteArray &dados)
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(dados), dados.size());
     }
 
     QTemporaryDir FDir;
@@ -192,10 +187,10 @@ TEST_F(LogArquivoD7Test, ArchivesOnlyFilesOverTheLimit)
     QDir().mkpath(Pasta());
     const QByteArray grande = Conteudo(Util::LogArquivoD7::kTamanhoMaximoLog + 1, 'G');
     const QByteArray limite = Conteudo(Util::LogArquivoD7::kTamanhoMaximoLog, 'L');
-    Grava(Pasta() + QStringLiteral("LogDorvane20261215.txt"), grande);
-    Grava(Pasta() + QStringLiteral("LogNoLimite.txt"), limite);
-    Grava(Pasta() + QStringLiteral("LogAntigo.txt.bak"), grande);
-    Grava(Pasta() + QStringLiteral("Dados.bin"), grande);
+    GravaArquivo(Pasta() + QStringLiteral("LogDorvane20261215.txt"), grande);
+    GravaArquivo(Pasta() + QStringLiteral("LogNoLimite.txt"), limite);
+    GravaArquivo(Pasta() + QStringLiteral("LogAntigo.txt.bak"), grande);
+    GravaArquivo(Pasta() + QStringLiteral("Dados.bin"), grande);
     QDir().mkpath(Pasta() + QStringLiteral("Pasta.txt"));
 
     Util::LogArquivoD7::ArquivaLogsGrandes(Pasta(), hoje);
@@ -225,12 +220,12 @@ TEST_F(LogArquivoD7Test, ValidaLogsArchivesOnItsOwnThreadAndKeepsEarlierArchives
 
     // The same day's file grows past the limit twice: both parts stay in the day's archive.
     const QByteArray primeira = Conteudo(Util::LogArquivoD7::kTamanhoMaximoLog + 10, '1');
-    Grava(arquivo, primeira);
+    GravaArquivo(arquivo, primeira);
     log.ValidaLogs();
     log.Flush();
     EXPECT_FALSE(QFile::exists(arquivo));
     const QByteArray segunda = Conteudo(Util::LogArquivoD7::kTamanhoMaximoLog + 20, '2');
-    Grava(arquivo, segunda);
+    GravaArquivo(arquivo, segunda);
     log.ValidaLogs();
     log.Flush();
 
@@ -256,10 +251,10 @@ TEST_F(LogArquivoD7Test, ArchivingsStartedTogetherDoNotSpoilEachOther)
     outro.Flush();
     const QString arquivo = Pasta() + QStringLiteral("LogJunto20261215.txt");
     const QByteArray dados = Conteudo(3 * Util::LogArquivoD7::kTamanhoMaximoLog, 'J');
-    Grava(arquivo, dados);
+    GravaArquivo(arquivo, dados);
     // Left half-way by an archiving that was cut short.
     const QByteArray restante = Conteudo(2 * Util::LogArquivoD7::kTamanhoMaximoLog, 'R');
-    Grava(Pasta() + QStringLiteral("LogResto20261214.txt.arquivando"), restante);
+    GravaArquivo(Pasta() + QStringLiteral("LogResto20261214.txt.arquivando"), restante);
 
     // Screens call ValidaLogs as they open; two calls, and two logs on one folder, may overlap.
     log.ValidaLogs();
@@ -284,7 +279,7 @@ TEST_F(LogArquivoD7Test, FileStaysWholeWhenItsArchiveCannotBeWritten)
     QDir().mkpath(Pasta());
     const QString arquivo = Pasta() + QStringLiteral("LogPreso20261216.txt");
     const QByteArray dados = Conteudo(Util::LogArquivoD7::kTamanhoMaximoLog + 1, 'P');
-    Grava(arquivo, dados);
+    GravaArquivo(arquivo, dados);
     // A folder where the archive should go.
     QDir().mkpath(Pasta() + QStringLiteral("LogPreso20261216-2026-12-16.zip"));
 

@@ -7,6 +7,7 @@
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/session/USessao.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QRegularExpression>
 #include <cmath>
@@ -17,35 +18,15 @@ using LogBO::TLogBO;
 using UAuditoria::TAuditoria;
 using USessao::TSessao;
 using namespace UMovlog;
+using TestSupport::MensagemDe;
+using TestSupport::IniciaCom;
 
 namespace {
 
-class LogBOTest : public TestSupport::TDatabaseTest {
+class LogBOTest : public TestSupport::TSessaoTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        TSessao::Finaliza();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), "SYSDBA", "masterkey");
-    }
-    void TearDown() override
-    {
-        TSessao::Finaliza();
-        Util::Conexao::TConexao::Finaliza();
-        TDatabaseTest::TearDown();
-    }
-
     static Db::TConnection *Shared() { return Util::Conexao::TConexao::get().getConn(); }
     static void Executa(const QString &sql) { Shared()->ExecSQL(sql); }
-
-    static void LogaUsuario(const QString &usuario)
-    {
-        Db::TQuery q(Shared());
-        q.SQL().setText("insert into CADUSUA (USUARIO, ATIVO) values (:U, 'S')");
-        q.ParamByName("U").setAsString(usuario);
-        q.ExecSQL();
-        TSessao::get().DefineUsuarioLogado(usuario);
-    }
 
     static int Conta(const QString &tabela)
     {
@@ -55,15 +36,6 @@ protected:
         return q.FieldByName("N").AsInteger();
     }
 
-    static QString Erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QStringLiteral("(sem erro)");
-    }
 };
 
 } // namespace
@@ -110,13 +82,13 @@ TEST_F(LogBOTest, RegistraLogComOsDadosDaSessao)
     EXPECT_TRUE(TLogBO::get().ExisteLog("NOMETAB = 'CLIENTE' and ACAO = 'Conferência Cega'"));
     EXPECT_FALSE(TLogBO::get().ExisteLog("NOMETAB = 'FORNECE'"));
     EXPECT_FALSE(TLogBO::get().ExisteLog(""));
-    EXPECT_TRUE(Erro([] { TLogBO::get().ExisteLog("COLUNA_QUE_NAO_HA = 1"); })
+    EXPECT_TRUE(MensagemDe([] { TLogBO::get().ExisteLog("COLUNA_QUE_NAO_HA = 1"); })
                     .startsWith("Falha ao verificar existência de Log.\r"));
 }
 
 TEST_F(LogBOTest, SemUsuarioLogadoNadaEGravado)
 {
-    EXPECT_EQ(Erro([] { TLogBO::get().RegistraLog("PRODUTO", "1", tpInclusao, ""); }),
+    EXPECT_EQ(MensagemDe([] { TLogBO::get().RegistraLog("PRODUTO", "1", tpInclusao, ""); }),
               "Falha ao registrar Log da movimentação.\rUsuário logado não definido.");
     EXPECT_EQ(Conta("MOVLOG"), 0);
 }
@@ -140,7 +112,7 @@ TEST_F(LogBOTest, FalhaDaGravacaoVemEmbrulhada)
 {
     LogaUsuario("ANA");
     Executa("drop table MOVLOG");
-    const QString erro = Erro([] { TLogBO::get().RegistraLog("PRODUTO", "1", tpInclusao, ""); });
+    const QString erro = MensagemDe([] { TLogBO::get().RegistraLog("PRODUTO", "1", tpInclusao, ""); });
     EXPECT_TRUE(erro.startsWith("Falha ao registrar Log da movimentação.\r"
                                 "Ocorreu um erro ao tentar inserir os dados da TMovlogDao.\rMotivo: "))
         << erro.toStdString();
@@ -208,7 +180,7 @@ TEST_F(LogBOTest, AuditoriaDeCancelamento)
     }
     EXPECT_TRUE(TAuditoriaBO::get().ExisteAuditoria("CODPEDIDO = 'A0000123'"));
     EXPECT_FALSE(TAuditoriaBO::get().ExisteAuditoria("WHERE CODPEDIDO = 'outro'"));
-    EXPECT_TRUE(Erro([] { TAuditoriaBO::get().ExisteAuditoria("COLUNA_QUE_NAO_HA = 1"); })
+    EXPECT_TRUE(MensagemDe([] { TAuditoriaBO::get().ExisteAuditoria("COLUNA_QUE_NAO_HA = 1"); })
                     .startsWith("Falha ao verificar existência de auditoria.\r"));
 
     {
@@ -230,7 +202,7 @@ TEST_F(LogBOTest, AuditoriaDeCancelamento)
     }
 
     Executa("drop table AUDITORIA");
-    EXPECT_TRUE(Erro([&] { TAuditoriaBO::get().RegistraAuditoria(&a); })
+    EXPECT_TRUE(MensagemDe([&] { TAuditoriaBO::get().RegistraAuditoria(&a); })
                     .startsWith("Falha ao registrar Log da movimentação.\r"));
 }
 
@@ -309,10 +281,9 @@ TEST_F(LogBOTest, DocumentosCarregadosNaLista)
     EXPECT_FALSE(dados.FindField("OUTRO").has_value());
     EXPECT_TRUE(dados.FindField("DESCTIPODOCUMENTOPEDIDO").has_value());
 
-    try {
-        AuditoriaBO::TAuditoriaBO::get().CarregaDocumentos(dados, "COLUNA_QUE_NAO_EXISTE = 1");
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith("Falha ao verificar existência de auditoria.\r")) << e.Message().toStdString();
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom,
+                        MensagemDe([&] {
+                            AuditoriaBO::TAuditoriaBO::get().CarregaDocumentos(dados, "COLUNA_QUE_NAO_EXISTE = 1");
+                        }),
+                        "Falha ao verificar existência de auditoria.\r");
 }

@@ -1,16 +1,17 @@
 #include "foundation/data/UMD5.h"
 #include "foundation/data/UManipulaMD5.h"
 #include "platform/rtl/Classes.h"
+#include "tests/support/TestHelpers.h"
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace UMD5;
 using UManipulaMD5::GeraMD5HexArquivo;
 using UManipulaMD5::GeraMD5HexTexto;
 using UManipulaMD5::TManipulaMD5;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -47,22 +48,10 @@ QByteArray Sequencia(int n)
     return b;
 }
 
-QString Mensagem(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nenhum erro>");
-}
-
 QString Grava(const QTemporaryDir &dir, const QString &nome, const QByteArray &bytes)
 {
     const QString caminho = dir.filePath(nome);
-    QFile f(caminho);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    TestSupport::GravaArquivo(caminho, bytes);
     return caminho;
 }
 
@@ -114,10 +103,10 @@ TEST(Md5Test, ArquivoPadraoEErros)
 
     const QString falta = dir.filePath(QStringLiteral("nada.txt"));
     EXPECT_THROW(GeraMD5HexArquivo(falta), Rtl::EFOpenError);
-    EXPECT_EQ(Mensagem([&] { TManipulaMD5::getMd5(falta); }),
+    EXPECT_EQ(MensagemDe([&] { TManipulaMD5::getMd5(falta); }),
               QStringLiteral("Erro ao gerar MD5 do arquivo \"%1\"\rArquivo inexiste.").arg(falta));
     // A folder is no file either.
-    EXPECT_EQ(Mensagem([&] { TManipulaMD5::getMd5(dir.path()); }),
+    EXPECT_EQ(MensagemDe([&] { TManipulaMD5::getMd5(dir.path()); }),
               QStringLiteral("Erro ao gerar MD5 do arquivo \"%1\"\rArquivo inexiste.").arg(dir.path()));
 }
 

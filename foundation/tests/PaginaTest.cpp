@@ -3,27 +3,17 @@
 #include "foundation/print/UnitRel.h"
 #include "foundation/print/printfast.h"
 #include "platform/ui/MessageDlg.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QFile>
 #include <QTemporaryDir>
 
 using printfast::TPrintFast;
 using UnitRel::TFilePage;
+using TestSupport::GravaArquivo;
+using TestSupport::LeArquivo;
 
 namespace {
-
-QByteArray leArquivo(const QString &nome)
-{
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravaArquivo(const QString &nome, const QByteArray &bytes)
-{
-    QFile f(nome);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class PaginaTest : public ::testing::Test {
 protected:
@@ -42,7 +32,7 @@ TEST_F(PaginaTest, WritesTheKeyedFormatAndReadsPagesBack)
     arquivo.WriteLine(2, 1, QStringLiteral("first line"));
     arquivo.WriteLine(2, 2, QString());
     arquivo.SaveFile();
-    EXPECT_EQ(leArquivo(arquivo.FileName()),
+    EXPECT_EQ(LeArquivo(arquivo.FileName()),
               QByteArray("[Pag1 INICIO]\r\n[Pag1,Lin1]=primeira linha\r\n[Pag1,Lin2]=segunda a\xE7\xE3o\r\n[Pag1 FIM]\r\n"
                          "[Pag2 INICIO]\r\n[Pag2,Lin1]=first line\r\n[Pag2,Lin2]=\r\n[Pag2 FIM]\r\n"));
 
@@ -78,7 +68,7 @@ TEST_F(PaginaTest, ReadsIrregularFiles)
             bytes += "[Pag" + QByteArray::number(p) + " FIM]\r\n";
     }
     bytes += "\r\n  \r\n";
-    gravaArquivo(nome, bytes);
+    GravaArquivo(nome, bytes);
 
     TFilePage arquivo;
     arquivo.SetFileName(nome);
@@ -110,11 +100,11 @@ TEST_F(PaginaTest, CountsPages)
     TFilePage arquivo;
     arquivo.SetFileName(nome);
 
-    gravaArquivo(nome, "[Pag12 INICIO]\r\n[Pag12,Lin1]=x\r\n[Pag12 FIM]\r\n");
+    GravaArquivo(nome, "[Pag12 INICIO]\r\n[Pag12,Lin1]=x\r\n[Pag12 FIM]\r\n");
     ASSERT_TRUE(arquivo.OpenFile());
     EXPECT_EQ(arquivo.TotNumPages(), 12);
 
-    gravaArquivo(nome, QByteArray());
+    GravaArquivo(nome, QByteArray());
     ASSERT_TRUE(arquivo.OpenFile());
     EXPECT_EQ(arquivo.TotNumPages(), 1);
 
@@ -141,7 +131,7 @@ TEST_F(PaginaTest, LineZeroBelongsToItsPage)
     arquivo.WriteLine(2, 0, QStringLiteral("topo 2"));
     arquivo.WriteLine(2, 1, QStringLiteral("corpo 2"));
     arquivo.SaveFile();
-    EXPECT_EQ(leArquivo(arquivo.FileName()),
+    EXPECT_EQ(LeArquivo(arquivo.FileName()),
               QByteArray("[Pag1 INICIO]\r\n[Pag1,Lin0]=topo 1\r\n[Pag1,Lin1]=corpo 1\r\n[Pag1 FIM]\r\n"
                          "[Pag2 INICIO]\r\n[Pag2,Lin0]=topo 2\r\n[Pag2,Lin1]=corpo 2\r\n[Pag2 FIM]\r\n"));
     ASSERT_TRUE(arquivo.OpenFile());
@@ -230,7 +220,7 @@ TEST_F(PaginaTest, SelectedPagesAreTheOnlyOnesPrintedAndKept)
     EXPECT_EQ(respostas.Count(), 0);
 
     // Only pages 2 and 4 reach the port, each closed by its form feed.
-    EXPECT_EQ(leArquivo(Arquivo("porta.prn")),
+    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")),
               QByteArray("p\xA0g 2 lin 0\r\np\xA0g 2 lin 1\r\n\x0C"
                          "p\xA0g 4 lin 0\r\np\xA0g 4 lin 1\r\n\x0C"));
     TFilePage arquivo;
@@ -272,7 +262,7 @@ TEST_F(PaginaTest, ReprintsChosenPagesOfASavedJob)
     EXPECT_GT(chamadas, 0);
     EXPECT_FALSE(pf.PrintFileSaved());
     // Line 0 of every page comes back: pages of reports without header start there.
-    EXPECT_EQ(leArquivo(Arquivo("reimpressao.prn")),
+    EXPECT_EQ(LeArquivo(Arquivo("reimpressao.prn")),
               QByteArray("p\xA0g 1 lin 0\r\np\xA0g 1 lin 1\r\np\xA0g 1 lin 2\r\n\x0C"
                          "p\xA0g 3 lin 0\r\np\xA0g 3 lin 1\r\np\xA0g 3 lin 2\r\n\x0C"));
     EXPECT_EQ(respostas.Count(), 0);

@@ -7,10 +7,10 @@
 #include "platform/db/Db.h"
 #include "platform/os/Os.h"
 #include "platform/ui/MessageDlg.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -34,14 +34,10 @@
 
 using PFPrev::TPFPreview;
 using printfast::TPrintFast;
+using TestSupport::GravaArquivo;
+using TestSupport::LeArquivo;
 
 namespace {
-
-QByteArray leArquivo(const QString &nome)
-{
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 int paginasDoPdf(const QByteArray &pdf)
 {
@@ -63,17 +59,16 @@ void NaVisualizacao(std::function<void(TPFPreview &)> acoes, bool &executou)
 {
     executou = false;
     QTimer::singleShot(0, [acoes, &executou] {
-        QDeadlineTimer prazo(30000);
         TPFPreview *form = nullptr;
-        while (!prazo.hasExpired()) {
-            form = nullptr;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<TPFPreview *>(w); p && p->isVisible())
-                    form = p;
-            if (form && form->Carregado())
-                break;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        TestSupport::Espera(
+            [&form] {
+                form = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *p = qobject_cast<TPFPreview *>(w); p && p->isVisible())
+                        form = p;
+                return form && form->Carregado();
+            },
+            30000);
         if (!form) {
             ADD_FAILURE() << "a visualização não abriu";
             return;
@@ -181,7 +176,7 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
                 static_cast<QDialog *>(f.SaveDialog1)->accept();
             });
             f.SpeedButton5->click();
-            const QByteArray salvo = leArquivo(Arquivo("salvo.txt"));
+            const QByteArray salvo = LeArquivo(Arquivo("salvo.txt"));
             EXPECT_TRUE(salvo.contains("\r\nLinha 20 a\xE7\xE3o\r\n"));
             EXPECT_EQ(salvo.count("\r\n"), 30);
 
@@ -224,7 +219,7 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
 
             // Printed through the platform's printer: the pages as shown.
             f.SpeedButton2->click();
-            const QByteArray pdf = leArquivo(Arquivo("impressora.pdf"));
+            const QByteArray pdf = LeArquivo(Arquivo("impressora.pdf"));
             EXPECT_TRUE(pdf.startsWith("%PDF"));
             EXPECT_EQ(paginasDoPdf(pdf), 3);
 
@@ -236,11 +231,11 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
 
             // Printed again to the port: the print file as it is, codes and code page included.
             f.RichEdit1->moveCursor(QTextCursor::Start);
-            const QByteArray arquivo = leArquivo(f.Path());
+            const QByteArray arquivo = LeArquivo(f.Path());
             EXPECT_TRUE(arquivo.contains("Linha 20 a\x87\xC6o\r\n"));
             EXPECT_EQ(arquivo.count('\x0C'), 3);
             f.SpeedButton2->click();
-            EXPECT_EQ(leArquivo(Arquivo("reimpressao.prn")), arquivo + "\r\n");
+            EXPECT_EQ(LeArquivo(Arquivo("reimpressao.prn")), arquivo + "\r\n");
 
             // Only the selection, when the user says so.
             const int respondidas = respostas.Count();
@@ -250,7 +245,7 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
             f.SpeedButton2->click();
             ASSERT_EQ(respostas.Count(), respondidas + 1);
             EXPECT_EQ(respostas.LastText(), QStringLiteral("Imprimir apenas o Texto Selecionado ?"));
-            EXPECT_EQ(leArquivo(Arquivo("reimpressao.prn")), QByteArray("Linha 1 a\x87\xC6o\r\nLinha 2"));
+            EXPECT_EQ(LeArquivo(Arquivo("reimpressao.prn")), QByteArray("Linha 1 a\x87\xC6o\r\nLinha 2"));
             EXPECT_TRUE(f.RichEdit2->toPlainText().isEmpty());
 
             EXPECT_FALSE(tecla(f, Qt::Key_A));
@@ -429,11 +424,7 @@ TEST(PreviewTexto, PrintsTheFileOrTheSelection)
     QTemporaryDir dir;
     const QString porta = dir.filePath(QStringLiteral("porta.prn"));
     const QString arquivo = dir.filePath(QStringLiteral("job.01"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Rela\x87\xC6o\r\nsegunda\r\n\x0C");
-    }
+    GravaArquivo(arquivo, "Rela\x87\xC6o\r\nsegunda\r\n\x0C");
     const QString longa1(200, QLatin1Char('a')), longa2(200, QLatin1Char('b'));
     const struct {
         const char *Nome;
@@ -463,7 +454,7 @@ TEST(PreviewTexto, PrintsTheFileOrTheSelection)
         EXPECT_EQ(respostas.Count(), c.Pergunta ? 1 : 0) << c.Nome << qPrintable(respostas.LastText());
         if (c.Pergunta)
             EXPECT_EQ(respostas.LastText(), QStringLiteral("Imprimir apenas o Texto Selecionado ?"));
-        EXPECT_EQ(leArquivo(porta), c.Porta) << c.Nome;
+        EXPECT_EQ(LeArquivo(porta), c.Porta) << c.Nome;
         EXPECT_TRUE(f.RichEdit2->toPlainText().isEmpty());
     }
 }

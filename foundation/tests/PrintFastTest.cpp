@@ -7,6 +7,7 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/MessageDlg.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QFile>
 #include <QFileInfo>
@@ -14,14 +15,9 @@
 #include <QTemporaryDir>
 
 using printfast::TPrintFast;
+using TestSupport::LeArquivo;
 
 namespace {
-
-QByteArray leArquivo(const QString &nome)
-{
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray sp(int n) { return QByteArray(n, ' '); }
 
@@ -91,7 +87,7 @@ TEST_F(PrintFastTest, SendsEachPrinterKindsControlCodes)
         for (const QString &codigo : printfast::CodigosControle())
             pf.ImprComo(codigo);
         pf.FimImpr();
-        EXPECT_EQ(leArquivo(Arquivo("porta.prn")).toHex(' ').toStdString(), codigos(c.Codigos).toHex(' ').toStdString())
+        EXPECT_EQ(LeArquivo(Arquivo("porta.prn")).toHex(' ').toStdString(), codigos(c.Codigos).toHex(' ').toStdString())
             << qPrintable(nome);
 
         printfast::TPrinterName lido = printfast::pfPadraoIBM;
@@ -141,7 +137,7 @@ TEST_F(PrintFastTest, PrintsAReportWithHeadersPagesAndCodes)
     };
     const QByteArray esperado = QByteArray("\x1B\x45") + cabecalho("0001") + "Um" + "\x1B\x57\x01" + sp(8) +
                                 "1,50\r\n" + sp(5) + "Dois\r\n" + "\x0C" + cabecalho("0002") + "Tr\x88s\r\n" + "\x0C";
-    EXPECT_EQ(leArquivo(Arquivo("porta.prn")), esperado);
+    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")), esperado);
 
     // The page file keeps the lines as composed: no codes, letters unconverted (WIN1252).
     const auto paginaNoArquivo = [](int p) {
@@ -152,7 +148,7 @@ TEST_F(PrintFastTest, PrintsAReportWithHeadersPagesAndCodes)
                "\r\n" + chave + "4]=\r\n" + chave + "5]=C\xF3" "d" + sp(7) + "Descri\xE7\xE3o\r\n" + chave + "6]=" +
                QByteArray(40, '-') + "\r\n";
     };
-    EXPECT_EQ(leArquivo(Arquivo("job.txt")),
+    EXPECT_EQ(LeArquivo(Arquivo("job.txt")),
               paginaNoArquivo(1) + "[Pag1,Lin7]=Um" + sp(8) + "1,50\r\n[Pag1,Lin8]=" + sp(5) + "Dois\r\n[Pag1 FIM]\r\n" +
                   paginaNoArquivo(2) + "[Pag2,Lin7]=Tr\xEAs\r\n[Pag2 FIM]\r\n");
 
@@ -175,7 +171,7 @@ TEST_F(PrintFastTest, ConvertsAccentsForCodePage850)
     pf.ImprString(QString(), QStringLiteral("áÁãÃâÂäÄàÀéÉêÊëËíÍîÎïÏóÓõÕôÔöÖúÚûÛüÜçÇñÑªº"), 0, true);
     pf.ImprString(QString(), QStringLiteral("ÿ€→ok"), 0, true);   // outside the table: as WIN1252, else "?"
     pf.FimImpr();
-    EXPECT_EQ(leArquivo(Arquivo("porta.prn")).toHex(' ').toStdString(),
+    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")).toHex(' ').toStdString(),
               QByteArray::fromHex("A0B5C6C783B6848E85B78290 88D289D3A1D68CD78BD8A2E0E4E593E29499A3E996EA819A8780A4A5A6A7"
                                   "0D0A FF803F6F6B0D0A")
                   .toHex(' ')
@@ -199,9 +195,9 @@ TEST_F(PrintFastTest, PlacesTextsAndLines)
     pf.Say(1, 0, QStringLiteral("x"));                         // behind the current line: a new page
     pf.ImprString(QString(), QString(), 0, true);
     pf.FimImpr();
-    EXPECT_EQ(leArquivo(Arquivo("porta.prn")),
+    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")),
               QByteArray("abcdefX  Y\r\n\r\n\r\n\r\n     abc\x0C\r\nx\r\n"));
-    EXPECT_EQ(leArquivo(Arquivo("job.txt")),
+    EXPECT_EQ(LeArquivo(Arquivo("job.txt")),
               QByteArray("[Pag1 INICIO]\r\n[Pag1,Lin0]=abcdefX  Y\r\n[Pag1,Lin1]=\r\n[Pag1,Lin2]=\r\n[Pag1,Lin3]=\r\n"
                          "[Pag1 FIM]\r\n[Pag2 INICIO]\r\n[Pag2,Lin0]=     abc\r\n[Pag2,Lin1]=x\r\n[Pag2 FIM]\r\n"));
     const Rtl::TStringList &conteudo = pf.ConteudoRelatorio();
@@ -222,7 +218,7 @@ TEST_F(PrintFastTest, HeaderEdges)
     pf.ImprString(QString(), QStringLiteral("a"), 0, true);
     pf.FimImpr();
     // No column headers: no empty line before the dashes; lines 3 and 4 are left out.
-    EXPECT_EQ(leArquivo(Arquivo("porta.prn")),
+    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")),
               QByteArray("T\xA1tulo comprido\r\n") + sp(10) + "\r\n" + QByteArray(10, '-') + "\r\na\r\n");
 
     TPrintFast grande;
@@ -231,7 +227,7 @@ TEST_F(PrintFastTest, HeaderEdges)
     ASSERT_TRUE(grande.IniciaImpr());
     grande.ImprString(QString(), QStringLiteral("a"), 0, true);
     grande.FimImpr();
-    EXPECT_TRUE(leArquivo(Arquivo("grande.prn")).startsWith(sp(40) + sp(28) + "P\xA0gina: 12345\r\n"));
+    EXPECT_TRUE(LeArquivo(Arquivo("grande.prn")).startsWith(sp(40) + sp(28) + "P\xA0gina: 12345\r\n"));
 
     TPrintFast errado;
     Prepara(errado, "errado.prn", "errado.txt");
@@ -257,7 +253,7 @@ TEST_F(PrintFastTest, CodesReachUnselectedPagesTextsDoNot)
     pf.Ejeta();
     pf.ImprString(QString(), QStringLiteral("página três"), 0, true);
     pf.FimImpr();
-    EXPECT_EQ(leArquivo(Arquivo("porta.prn")), QByteArray("\x1B\x45p\xA0gina dois") + sp(9) + "!\r\n\x0C");
+    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")), QByteArray("\x1B\x45p\xA0gina dois") + sp(9) + "!\r\n\x0C");
 }
 
 TEST_F(PrintFastTest, BeforeNewPageHandler)
@@ -279,7 +275,7 @@ TEST_F(PrintFastTest, BeforeNewPageHandler)
     pf.FimImpr();
     EXPECT_EQ(paginas, QList<int>({1, 12}));
     // Without page header the handler starts the page at line 1.
-    EXPECT_TRUE(leArquivo(Arquivo("job.txt")).startsWith("[Pag11 INICIO]\r\n[Pag11,Lin1]=a\r\n"));
+    EXPECT_TRUE(LeArquivo(Arquivo("job.txt")).startsWith("[Pag11 INICIO]\r\n[Pag11,Lin1]=a\r\n"));
 
     TPrintFast falha;
     Prepara(falha, "falha.prn", "falha.txt");
@@ -402,9 +398,9 @@ TEST_F(PrintFastTest, ThermalJobIsCopiedToThePort)
     EXPECT_TRUE(arquivoImpressao.startsWith(Arquivo("job.")));
     pf.ImprString(QString(), QStringLiteral("Cupom"), 0, true);
     pf.Ejeta();
-    EXPECT_TRUE(leArquivo(Arquivo("termica.prn")).isEmpty());   // nothing until the job ends
+    EXPECT_TRUE(LeArquivo(Arquivo("termica.prn")).isEmpty());   // nothing until the job ends
     pf.FimImpr();
-    EXPECT_EQ(leArquivo(Arquivo("termica.prn")), QByteArray("Cupom\r\n\x1B\x69"));
+    EXPECT_EQ(LeArquivo(Arquivo("termica.prn")), QByteArray("Cupom\r\n\x1B\x69"));
     EXPECT_EQ(respostas.LastText(), "Printed Termic");
     EXPECT_FALSE(QFile::exists(arquivoImpressao));
 
@@ -445,11 +441,11 @@ TEST_F(PrintFastTest, JobsForThePlatformPrinterArePrinted)
         for (int i = 1; i <= 30; ++i)
             pf.ImprString(printfast::CodigosControle()[printfast::LigaExpandido], QStringLiteral("linha %1").arg(i), 2, true);
         if (c.PeloWindows)   // printing through the driver: no codes at all
-            EXPECT_FALSE(leArquivo(arquivoImpressao).contains('\x1B')) << c.Nome;
+            EXPECT_FALSE(LeArquivo(arquivoImpressao).contains('\x1B')) << c.Nome;
         pf.Ejeta();
         pf.FimImpr();
         EXPECT_EQ(respostas.Count(), 0) << qPrintable(respostas.LastText());
-        const QByteArray conteudo = leArquivo(pdf);
+        const QByteArray conteudo = LeArquivo(pdf);
         EXPECT_TRUE(conteudo.startsWith("%PDF")) << c.Nome;
         EXPECT_EQ(paginasDoPdf(conteudo), 2) << c.Nome;
         EXPECT_FALSE(QFile::exists(arquivoImpressao));

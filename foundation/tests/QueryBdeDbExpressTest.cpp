@@ -1,9 +1,11 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/StoredProcBdeDbExpress.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using StoredProcBdeDbExpress::TStoredProcBdeDbExpress;
+using TestSupport::MensagemDe;
 
 namespace {
 class QueryWrapperTest : public TestSupport::TDatabaseTest {
@@ -26,12 +28,7 @@ protected:
 
 TEST_F(QueryWrapperTest, CreateWithoutConnectionFails)
 {
-    try {
-        TQueryBdeDbExpress q(nullptr);
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), "Objeto de conexão não informado");
-    }
+    EXPECT_EQ(MensagemDe([] { TQueryBdeDbExpress q(nullptr); }), "Objeto de conexão não informado");
     EXPECT_THROW(TStoredProcBdeDbExpress(nullptr), Rtl::Exception);
 }
 

@@ -1,11 +1,13 @@
 #include "foundation/registers/URegimeEspecial.h"
 #include "foundation/registers/URegimeEspecialDao.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using Rtl::EncodeDate;
 using URegimeEspecial::TColRegimeEspecial;
 using URegimeEspecial::TRegimeEspecial;
 using URegimeEspecialDao::TRegimeEspecialDao;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -31,15 +33,6 @@ protected:
         for (const auto &r : regimes)
             col.PAdiciona(r);
         ASSERT_TRUE(TRegimeEspecialDao(&Conn()).FInsereColecao(col));
-    }
-    static QString Mensagem(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QStringLiteral("<sem erro>");
     }
 };
 
@@ -170,7 +163,7 @@ TEST_F(RegimeEspecialTest, WriteFailuresCarryTheSystemsTexts)
     TRegimeEspecialDao dao(&Conn());
     Insere({Regime(1, "01", 1, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31))});
     const QString prefixo = QStringLiteral("Ocorreu um erro ao tentar %1 os dados da TRegimeEspecialDao.\rMotivo: ");
-    QString m = Mensagem([&] { dao.FInsere(*Regime(1, "01", 1, 0, 0)); });
+    QString m = MensagemDe([&] { dao.FInsere(*Regime(1, "01", 1, 0, 0)); });
     EXPECT_TRUE(m.startsWith(prefixo.arg("inserir"))) << m.toStdString();
     EXPECT_EQ(dao.FRetorna(1)->CodRegimeEspecial(), "RE-1");
 
@@ -184,7 +177,7 @@ TEST_F(RegimeEspecialTest, WriteFailuresCarryTheSystemsTexts)
         {[&] { dao.DeletaRegimeEmpresa("01"); }, "apagar"},
     };
     for (const auto &c : casos) {
-        m = Mensagem(c.Acao);
+        m = MensagemDe(c.Acao);
         EXPECT_TRUE(m.startsWith(prefixo.arg(c.Verbo))) << m.toStdString();
         EXPECT_GT(m.size(), prefixo.arg(c.Verbo).size());
     }

@@ -2,12 +2,14 @@
 #include "foundation/registers/UPaises.h"
 #include "foundation/registers/UPaisesDao.h"
 #include "foundation/registers/URegioes.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using UPaises::TColPaises;
 using UPaises::TPaises;
 using UPaisesDao::TPaisesDao;
 using namespace URegioes;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -60,16 +62,6 @@ protected:
     }
 };
 
-QString Mensagem(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nenhum erro>");
-}
-
 TEST_F(PaisesTest, GravaLeAtualizaEApaga)
 {
     TPaisesDao dao(&Conn());
@@ -108,14 +100,14 @@ TEST_F(PaisesTest, ErrosDeGravacaoComONomeDoDaoENadaPerdido)
     TPaisesDao dao(&Conn());
     ASSERT_TRUE(dao.Insere(*Pais(QStringLiteral("1058"), QStringLiteral("BRASIL"))));
 
-    const QString duplicado = Mensagem([&] { dao.Insere(*Pais(QStringLiteral("1058"), QStringLiteral("OUTRO"))); });
+    const QString duplicado = MensagemDe([&] { dao.Insere(*Pais(QStringLiteral("1058"), QStringLiteral("OUTRO"))); });
     EXPECT_TRUE(duplicado.startsWith(
         QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TPaisesDao.\rMotivo: ")))
         << duplicado.toStdString();
     EXPECT_GT(duplicado.size(), 70);
 
     // A name longer than the column is refused, the stored one is kept.
-    const QString longo = Mensagem([&] { dao.Update(*Pais(QStringLiteral("1058"), QString(60, QLatin1Char('X')))); });
+    const QString longo = MensagemDe([&] { dao.Update(*Pais(QStringLiteral("1058"), QString(60, QLatin1Char('X')))); });
     EXPECT_TRUE(longo.startsWith(
         QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da TPaisesDao.\rMotivo: ")))
         << longo.toStdString();
@@ -135,9 +127,9 @@ TEST_F(PaisesTest, ErrosDeGravacaoComONomeDoDaoENadaPerdido)
 TEST_F(PaisesTest, ErroDeLeituraPassaSemMudanca)
 {
     TPaisesDao dao(&Conn());
-    const QString m = Mensagem([&] { dao.RetornaColecao(QStringLiteral("Where Coluna_Que_Nao_Existe = 1")); });
+    const QString m = MensagemDe([&] { dao.RetornaColecao(QStringLiteral("Where Coluna_Que_Nao_Existe = 1")); });
     EXPECT_FALSE(m.startsWith(QStringLiteral("Ocorreu"))) << m.toStdString();
-    EXPECT_NE(m, QStringLiteral("<nenhum erro>"));
+    EXPECT_NE(m, TestSupport::SemErro());
 }
 
 TEST_F(PaisesTest, PaisBrasilEmQualquerCaixa)

@@ -5,6 +5,7 @@
 #include "platform/os/Os.h"
 #include "platform/rtl/Exception.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -21,28 +22,9 @@ using TestSupport::THttpTestServer;
 using Util::JSON::TJSONParser;
 using Util::REST::TRESTBuilder;
 using Util::REST::TRESTExecutor;
+using TestSupport::MensagemDe;
 
 namespace {
-
-QString MensagemDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada foi levantado>");
-}
-
-// A loopback port where nobody listens.
-quint16 PortaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = s.serverPort();
-    s.close();
-    return porta;
-}
 
 class RestTest : public ::testing::Test {
 protected:
@@ -227,7 +209,7 @@ TEST_F(RestTest, TransportFailuresComeBackAsStatus400)
         QString Url;
         const char *Motivo;   // part of the reason, empty when any will do
     } casos[] = {
-        {"recusada", QStringLiteral("http://127.0.0.1:%1").arg(PortaFechada()), ""},
+        {"recusada", QStringLiteral("http://127.0.0.1:%1").arg(TestSupport::ClosedPort()), ""},
         {"sem resposta", mudo.Url(), "tempo limite de 400 ms esgotado"},
         {"resposta que não é HTTP", lixo.Url(), ""},
         {"conexão fechada", fecha.Url(), ""},

@@ -5,8 +5,8 @@
 #include "foundation/web/uThreadDataAnalyticsRest.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/Classes.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -15,24 +15,12 @@
 using USessao::TSessao;
 using USessao::TSistema;
 using namespace UNivelAcesso;
+using TestSupport::MensagemDe;
 
 namespace {
 
-class SessaoTest : public TestSupport::TDatabaseTest {
+class SessaoTest : public TestSupport::TSessaoTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        TSessao::Finaliza();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), "SYSDBA", "masterkey");
-    }
-    void TearDown() override
-    {
-        TSessao::Finaliza();
-        Util::Conexao::TConexao::Finaliza();
-        TDatabaseTest::TearDown();
-    }
-
     static TSessao &S() { return TSessao::get(); }
 
     // On the shared connection, so dropping a table meets no other attachment's statements.
@@ -56,15 +44,6 @@ protected:
         q.ExecSQL();
     }
 
-    static QString Erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QStringLiteral("(sem erro)");
-    }
 };
 
 } // namespace
@@ -73,9 +52,9 @@ TEST_F(SessaoTest, SessaoNovaComecaVazia)
 {
     EXPECT_EQ(&TSessao::get(), &TSessao::getInstancia());
     EXPECT_FALSE(S().VerificaFilialLogada());
-    EXPECT_EQ(Erro([] { S().Filial(); }), "Filial Logada não definida.");
-    EXPECT_EQ(Erro([] { S().Usuario(); }), "Usuário logado não definido.");
-    EXPECT_EQ(Erro([] { S().NiveisAcesso(); }), "Níveis de acesso do usuário não definidos.");
+    EXPECT_EQ(MensagemDe([] { S().Filial(); }), "Filial Logada não definida.");
+    EXPECT_EQ(MensagemDe([] { S().Usuario(); }), "Usuário logado não definido.");
+    EXPECT_EQ(MensagemDe([] { S().NiveisAcesso(); }), "Níveis de acesso do usuário não definidos.");
     EXPECT_EQ(S().ColFilial(), nullptr);
     EXPECT_EQ(S().ESistema(), TSistema::Faturamento);
     EXPECT_EQ(S().Sistema(), "FAT");
@@ -122,7 +101,7 @@ TEST_F(SessaoTest, NivelDeAcessoPorFormulario)
     EXPECT_EQ(S().NiveisAcesso().Count(), 3);
 
     // The administrator's pass needs a logged user; only the exact login "ADMIN" gets it.
-    EXPECT_EQ(Erro([] { S().NivelDeAcesso("FCADPROD", true); }), "Usuário logado não definido.");
+    EXPECT_EQ(MensagemDe([] { S().NivelDeAcesso("FCADPROD", true); }), "Usuário logado não definido.");
     InsereUsuario("ADMIN");
     InsereUsuario("admin");
     S().DefineUsuarioLogado("ADMIN");
@@ -135,7 +114,7 @@ TEST_F(SessaoTest, NivelDeAcessoPorFormulario)
     EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", true), tnNenhum);   // an inactive ADMIN has no pass
 
     S().limpaAcessos();
-    EXPECT_EQ(Erro([] { S().NivelDeAcesso("FCADPROD", false); }), "Níveis de acesso do usuário não definidos.");
+    EXPECT_EQ(MensagemDe([] { S().NivelDeAcesso("FCADPROD", false); }), "Níveis de acesso do usuário não definidos.");
 }
 
 TEST_F(SessaoTest, SistemaPelaSigla)
@@ -198,7 +177,7 @@ TEST_F(SessaoTest, FilialLogadaEColecao)
     // A code that names no company leaves none logged.
     S().DefineFilialLogada("99");
     EXPECT_FALSE(S().VerificaFilialLogada());
-    EXPECT_EQ(Erro([] { S().Filial(); }), "Filial Logada não definida.");
+    EXPECT_EQ(MensagemDe([] { S().Filial(); }), "Filial Logada não definida.");
     EXPECT_EQ(S().TextoMenu(), "");
 
     S().DefineColecaoFilial();
@@ -209,10 +188,10 @@ TEST_F(SessaoTest, FilialLogadaEColecao)
     // A failed lookup leaves no company logged and keeps the reason.
     S().DefineFilialLogada("01");
     Executa("drop table FILIAIS");
-    EXPECT_TRUE(Erro([] { S().DefineFilialLogada("01"); })
+    EXPECT_TRUE(MensagemDe([] { S().DefineFilialLogada("01"); })
                     .startsWith("Falha ao definir a filial logada.\rFalha ao buscar dados da Filial \"01\".\r"));
     EXPECT_FALSE(S().VerificaFilialLogada());
-    EXPECT_TRUE(Erro([] { S().DefineColecaoFilial(); }).startsWith("Falha ao definir a coleção de filial.\r"));
+    EXPECT_TRUE(MensagemDe([] { S().DefineColecaoFilial(); }).startsWith("Falha ao definir a coleção de filial.\r"));
     EXPECT_EQ(S().ColFilial(), nullptr);
 }
 
@@ -223,12 +202,12 @@ TEST_F(SessaoTest, UsuarioLogado)
     EXPECT_EQ(S().Usuario().Usuario(), "ANA");
 
     S().DefineUsuarioLogado("NINGUEM");
-    EXPECT_EQ(Erro([] { S().Usuario(); }), "Usuário logado não definido.");
+    EXPECT_EQ(MensagemDe([] { S().Usuario(); }), "Usuário logado não definido.");
 
     // A failed read keeps the user logged before.
     S().DefineUsuarioLogado("ANA");
     Executa("drop table CADUSUA");
-    EXPECT_TRUE(Erro([] { S().DefineUsuarioLogado("BETO"); }).startsWith("Falha ao definir usuário logado.\r"));
+    EXPECT_TRUE(MensagemDe([] { S().DefineUsuarioLogado("BETO"); }).startsWith("Falha ao definir usuário logado.\r"));
     EXPECT_EQ(S().Usuario().Usuario(), "ANA");
 }
 
@@ -248,17 +227,9 @@ TEST_F(SessaoTest, SerialDoTerminalLidoACadaChamada)
 {
     EXPECT_EQ(S().SerialTerminalPOS(), "");
     const QString caminho = Os::ProgramDir() + "PreVenda.ini";
-    {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[fDavConf]\r\nSERIALTERMINALPOS=ABC123\r\n");
-    }
+    TestSupport::GravaArquivo(caminho, "[fDavConf]\r\nSERIALTERMINALPOS=ABC123\r\n");
     EXPECT_EQ(S().SerialTerminalPOS(), "ABC123");
-    {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[fDavConf]\r\nSERIALTERMINALPOS=XYZ9\r\n");
-    }
+    TestSupport::GravaArquivo(caminho, "[fDavConf]\r\nSERIALTERMINALPOS=XYZ9\r\n");
     EXPECT_EQ(S().SerialTerminalPOS(), "XYZ9");
 }
 
@@ -277,7 +248,7 @@ TEST_F(SessaoTest, AnaliseDeUsoNomeiaAFilialLogada)
 {
     using uThreadDataAnalyticsRest::TThreadDataAnalyticsRest;
     S();   // the session registers itself as the source
-    EXPECT_EQ(Erro([] { TThreadDataAnalyticsRest::GeraCorpoRotina("UFrmX", "Tela"); }), "Filial Logada não definida.");
+    EXPECT_EQ(MensagemDe([] { TThreadDataAnalyticsRest::GeraCorpoRotina("UFrmX", "Tela"); }), "Filial Logada não definida.");
 
     InsereFilial("01", "Loja Centro", "12345678000195");
     S().DefineFilialLogada("01");

@@ -3,12 +3,14 @@
 #include "foundation/helpers/UCasasDecimaisUtil.h"
 #include "foundation/helpers/UClassFuncoes.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/TestHelpers.h"
 
 #include <QVariant>
 #include <cmath>
 #include <limits>
 
 using UClassFuncoes::TFuncoes;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -195,14 +197,8 @@ TEST(UClassFuncoesArredondamento, NumeracaoPorLetras)
     EXPECT_EQ(TFuncoes::Base36(1295, 2), QStringLiteral("ZZ"));
     EXPECT_EQ(TFuncoes::Base36(0, 3), QStringLiteral("000"));
     EXPECT_EQ(TFuncoes::Base36(2147483647, 8), QStringLiteral("00ZIK0ZJ"));
-    for (const auto &[numero, casas] : {std::pair{1296, 2}, std::pair{1, 0}, std::pair{-1, 2}}) {
-        try {
-            TFuncoes::Base36(numero, casas);
-            ADD_FAILURE() << numero;
-        } catch (const Rtl::Exception &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Limite excedido."));
-        }
-    }
+    for (const auto &[numero, casas] : {std::pair{1296, 2}, std::pair{1, 0}, std::pair{-1, 2}})
+        EXPECT_EQ(MensagemDe([&] { TFuncoes::Base36(numero, casas); }), QStringLiteral("Limite excedido.")) << numero;
 }
 
 TEST(UClassFuncoesArredondamento, CasasDecimaisDaMascara)

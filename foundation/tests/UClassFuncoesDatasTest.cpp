@@ -6,6 +6,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/MessageDlg.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 
 using Rtl::EncodeDate;
 using UClassFuncoes::TFuncoes;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -39,12 +42,8 @@ TEST(UClassFuncoesDatas, MontaAno)
     // The untouched mask stays as it is.
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("__/__/____"), 50), QStringLiteral("  /  /    "));
     // A year with a blank inside is three digits once completed: refused.
-    try {
-        TFuncoes::MontaAno(QStringLiteral("10/05/0 24"), 50);
-        FAIL() << "no error";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Período inválido.\r10/05/024"));
-    }
+    EXPECT_EQ(MensagemDe([] { TFuncoes::MontaAno(QStringLiteral("10/05/0 24"), 50); }),
+              QStringLiteral("Período inválido.\r10/05/024"));
 }
 
 TEST(UClassFuncoesDatas, HorasMesesEDataExtensa)
@@ -193,13 +192,8 @@ TEST_F(UClassFuncoesDatasBanco, DataCorrenteSrvDados)
     EXPECT_EQ(TFuncoes::DataCorrenteSrvDados(Conn()), Hoje("dd/mm/yyyy"));
 
     Db::TConnection fechada;
-    try {
-        TFuncoes::DataCorrenteSrvDados(fechada);
-        FAIL() << "no error";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível buscar a data do servidor de Dados.\r")))
-            << e.Message().toStdString();
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([&] { TFuncoes::DataCorrenteSrvDados(fechada); }),
+                        QStringLiteral("Não foi possível buscar a data do servidor de Dados.\r"));
 }
 
 } // namespace

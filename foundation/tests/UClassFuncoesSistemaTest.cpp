@@ -9,13 +9,12 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Exception.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -25,13 +24,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QResource>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWheelEvent>
 
 #include <archive.h>
@@ -41,56 +38,17 @@
 #include <thread>
 
 using UClassFuncoes::TFuncoes;
+using TestSupport::Espera;
+using TestSupport::GravaArquivo;
+using TestSupport::LeArquivo;
+using TestSupport::TDorminhoco;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
-bool Espera(const std::function<bool()> &condicao, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-void Grava(const QString &caminho, const QByteArray &dados)
-{
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    f.write(dados);
-}
-
-QByteArray Le(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegivel>");
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Processes
-
-// A copy of /bin/sleep under a name no other process has, so ending processes by name touches only ours.
-class TDorminhoco {
-public:
-    TDorminhoco()
-    {
-        FNome = QStringLiteral("plovant_sono_%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        FCaminho = FPasta.filePath(FNome);
-        QFile::copy(QStringLiteral("/bin/sleep"), FCaminho);
-        QFile::setPermissions(FCaminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QString &Nome() const { return FNome; }
-    const QString &Caminho() const { return FCaminho; }
-
-private:
-    QTemporaryDir FPasta;
-    QString FNome;
-    QString FCaminho;
-};
 
 TEST(UClassFuncoesSistema, ProcessosPorNome)
 {
@@ -151,58 +109,18 @@ TEST(UClassFuncoesSistema, VerificaBuildWindows)
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Network: a loopback HTTP server on its own thread (/ok 200, /redir 302, anything else 404).
-
-class TServidorHttp {
-public:
-    TServidorHttp()
-        : FServidor([](const TestSupport::THttpRequest &r) { return Responde(r, "/nao", false); })
-    {
-    }
-    QString Endereco(const char *caminho) const
-    {
-        return QStringLiteral("127.0.0.1:%1%2").arg(FServidor.Port()).arg(QLatin1String(caminho));
-    }
-    QByteArray Agente() const
-    {
-        const auto pedidos = FServidor.Requests();
-        return pedidos.isEmpty() ? QByteArray() : pedidos.last().Header("User-Agent");
-    }
-
-private:
-    static TestSupport::THttpResponse Responde(const TestSupport::THttpRequest &r, const QByteArray &destinoRedir,
-                                               bool comTrezentos)
-    {
-        TestSupport::THttpResponse resposta;
-        if (r.Path == "/ok") {
-            resposta.Body = "ok";
-        } else if (comTrezentos && r.Path == "/trezentos") {
-            resposta.Status = 300;
-        } else if (r.Path == "/redir") {
-            resposta.Status = 302;
-            resposta.Headers.append({QByteArray("Location"), destinoRedir});
-        } else {
-            resposta.Status = 404;
-        }
-        return resposta;
-    }
-    TestSupport::THttpTestServer FServidor;
-};
+// Network: the shared loopback site (/ok 200, /redir 302 to /nao, anything else 404).
 
 TEST(UClassFuncoesSistema, ValidaLink)
 {
-    TServidorHttp servidor;
-    EXPECT_TRUE(TFuncoes::ValidaLink(servidor.Endereco("/ok")));   // http:// put in front
-    EXPECT_EQ(servidor.Agente(), QByteArray("InetURL:/1.0"));
-    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("HTTP://") + servidor.Endereco("/ok")));
-    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Endereco("/redir")));   // 302 not followed
-    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Endereco("/nao")));
+    TestSupport::TLinkTestServer servidor("/nao");
+    EXPECT_TRUE(TFuncoes::ValidaLink(servidor.Address("/ok")));   // http:// put in front
+    EXPECT_EQ(servidor.LastAgent(), QByteArray("InetURL:/1.0"));
+    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("HTTP://") + servidor.Address("/ok")));
+    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Address("/redir")));   // 302 not followed
+    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Address("/nao")));
 
-    QTcpServer fechado;
-    fechado.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = fechado.serverPort();
-    fechado.close();
-    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("127.0.0.1:%1/ok").arg(porta)));
+    EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("127.0.0.1:%1/ok").arg(TestSupport::ClosedPort())));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -214,8 +132,8 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
     if (!QFileInfo(rcc).isExecutable())
         GTEST_SKIP() << "rcc not found";
     QTemporaryDir fonte;
-    Grava(fonte.filePath(QStringLiteral("leiame.txt")), "conteudo do recurso");
-    Grava(fonte.filePath(QStringLiteral("r.qrc")),
+    GravaArquivo(fonte.filePath(QStringLiteral("leiame.txt")), "conteudo do recurso");
+    GravaArquivo(fonte.filePath(QStringLiteral("r.qrc")),
           "<RCC><qresource prefix=\"/TEXT\"><file alias=\"LEIAME_TESTE\">leiame.txt</file></qresource>"
           "<qresource prefix=\"/EXEFILE\"><file alias=\"PROG_TESTE\">leiame.txt</file></qresource></RCC>");
     const QString binario = fonte.filePath(QStringLiteral("r.rcc"));
@@ -228,13 +146,13 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
     const QString alvo = destino.filePath(QStringLiteral("leiame.txt"));
     EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
                                         UClassFuncoes::tpTXT, destino.path()));
-    EXPECT_EQ(Le(alvo), QByteArray("conteudo do recurso"));
+    EXPECT_EQ(LeArquivo(alvo), QByteArray("conteudo do recurso"));
 
     // An existing file is never overwritten.
-    Grava(alvo, "alterado");
+    GravaArquivo(alvo, "alterado");
     EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
                                         UClassFuncoes::tpTXT, destino.path()));
-    EXPECT_EQ(Le(alvo), QByteArray("alterado"));
+    EXPECT_EQ(LeArquivo(alvo), QByteArray("alterado"));
 
     EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("NAO_EXISTE"), QStringLiteral("x.txt"), UClassFuncoes::tpTXT,
                                          destino.path()));
@@ -256,9 +174,9 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
 TEST(UClassFuncoesSistema, ListaCriaEApagaArquivos)
 {
     QTemporaryDir pasta;
-    Grava(pasta.filePath(QStringLiteral("a.txt")), "a");
-    Grava(pasta.filePath(QStringLiteral(".oculto")), "b");
-    Grava(pasta.filePath(QStringLiteral("sub/dentro.txt")), "c");
+    GravaArquivo(pasta.filePath(QStringLiteral("a.txt")), "a");
+    GravaArquivo(pasta.filePath(QStringLiteral(".oculto")), "b");
+    GravaArquivo(pasta.filePath(QStringLiteral("sub/dentro.txt")), "c");
 
     auto arquivos = TFuncoes::ListarArquivos(pasta.path(), false);
     ASSERT_EQ(arquivos->Count(), 2);
@@ -310,11 +228,11 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     CriaZip(zip, {{"a.txt", "A"}, {"b.xml", "B"}, {"docs/", ""}, {"docs/c.txt", "C"}});
 
     const QString todos = pasta.filePath(QStringLiteral("todos"));
-    Grava(todos + QStringLiteral("/a.txt"), "antigo");   // replaced without asking
+    GravaArquivo(todos + QStringLiteral("/a.txt"), "antigo");   // replaced without asking
     EXPECT_TRUE(TFuncoes::ShellUnzip(zip, todos, QString()));
-    EXPECT_EQ(Le(todos + QStringLiteral("/a.txt")), QByteArray("A"));
-    EXPECT_EQ(Le(todos + QStringLiteral("/b.xml")), QByteArray("B"));
-    EXPECT_EQ(Le(todos + QStringLiteral("/docs/c.txt")), QByteArray("C"));
+    EXPECT_EQ(LeArquivo(todos + QStringLiteral("/a.txt")), QByteArray("A"));
+    EXPECT_EQ(LeArquivo(todos + QStringLiteral("/b.xml")), QByteArray("B"));
+    EXPECT_EQ(LeArquivo(todos + QStringLiteral("/docs/c.txt")), QByteArray("C"));
 
     const QString filtrado = pasta.filePath(QStringLiteral("filtrado"));
     EXPECT_TRUE(TFuncoes::ShellUnzip(zip, filtrado, QStringLiteral("*.TXT")));
@@ -323,7 +241,7 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     EXPECT_FALSE(QFileInfo::exists(filtrado + QStringLiteral("/docs")));
     const QString soPasta = pasta.filePath(QStringLiteral("sopasta"));
     EXPECT_TRUE(TFuncoes::ShellUnzip(zip, soPasta, QStringLiteral("docs")));
-    EXPECT_EQ(Le(soPasta + QStringLiteral("/docs/c.txt")), QByteArray("C"));
+    EXPECT_EQ(LeArquivo(soPasta + QStringLiteral("/docs/c.txt")), QByteArray("C"));
     EXPECT_FALSE(QFileInfo::exists(soPasta + QStringLiteral("/a.txt")));
 
     // Entries that climb out of the folder are refused; the rest is extracted.
@@ -333,10 +251,10 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     EXPECT_FALSE(TFuncoes::ShellUnzip(malicioso, destino, QString()));
     EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("dest/fora.txt"))));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absoluto_plovant.txt")));
-    EXPECT_EQ(Le(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
+    EXPECT_EQ(LeArquivo(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
 
     EXPECT_FALSE(TFuncoes::ShellUnzip(pasta.filePath(QStringLiteral("nao.zip")), destino, QString()));
-    Grava(pasta.filePath(QStringLiteral("texto.zip")), "isto nao e um zip");
+    GravaArquivo(pasta.filePath(QStringLiteral("texto.zip")), "isto nao e um zip");
     EXPECT_FALSE(TFuncoes::ShellUnzip(pasta.filePath(QStringLiteral("texto.zip")), destino, QString()));
 }
 
@@ -464,13 +382,13 @@ TEST_F(UClassFuncoesTela, Desenho)
     }
     EXPECT_EQ(tela.pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(tela.pixelColor(0, 0), Grid.palette().base().color());
-    try {
-        QPainter p(&tela);
-        TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens, QStringLiteral("MARCADOR"), 5);
-        FAIL() << "no error";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao inserir imagem no grid.\r")));
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom,
+                        MensagemDe([&] {
+                            QPainter p(&tela);
+                            TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens,
+                                                    QStringLiteral("MARCADOR"), 5);
+                        }),
+                        QStringLiteral("Erro ao inserir imagem no grid.\r"));
 
     // The marker column: image 1 for a marked row, centred in the column, on the selection colour.
     Dados.setRecNo(2);

@@ -1,27 +1,18 @@
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/registers/UsuarioBO.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <functional>
 
 using UCadusua::PCadusua;
 using UCadusua::TColCadusua;
 using UsuarioBO::TUsuarioBO;
+using TestSupport::MensagemDe;
 
 namespace {
 
-class UsuarioBOTest : public TestSupport::TDatabaseTest {
+class UsuarioBOTest : public TestSupport::TSessaoTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), "SYSDBA", "masterkey");
-    }
-    void TearDown() override
-    {
-        Util::Conexao::TConexao::Finaliza();
-        TDatabaseTest::TearDown();
-    }
-
     // Runs on the shared connection, so dropping a table meets no other attachment's statements.
     void Executa(const QString &sql) { Util::Conexao::TConexao::get().getConn()->ExecSQL(sql); }
 
@@ -56,16 +47,6 @@ protected:
         q.ExecSQL();
     }
 
-    static QString Erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QStringLiteral("(sem erro)");
-    }
-
     TUsuarioBO &BO() { return TUsuarioBO::get(); }
 };
 
@@ -91,24 +72,24 @@ TEST_F(UsuarioBOTest, LeUsuariosEEmbrulhaAsFalhas)
     EXPECT_EQ(todos->Count(), 1);
     EXPECT_EQ(BO().RetornaTodos("NOME", true, false)->Count(), 3);
 
-    EXPECT_EQ(Erro([&] { BO().RetornaTodos("NOME DESC", false, false); }),
+    EXPECT_EQ(MensagemDe([&] { BO().RetornaTodos("NOME DESC", false, false); }),
               "Falha ao buscar dados de todos os usuários.\r"
               "O campo \"NOME DESC\" não é uma coluna da tabela de usuários (CADUSUA).");
-    EXPECT_EQ(Erro([&] { BO().RetornaUsuariosPermissao("XYZ"); }),
+    EXPECT_EQ(MensagemDe([&] { BO().RetornaUsuariosPermissao("XYZ"); }),
               "Falha ao buscar dados da permissão \"XYZ\".\r"
               "O campo \"XYZ\" não é uma coluna da tabela de usuários (CADUSUA).");
-    EXPECT_TRUE(Erro([&] { BO().VerificaPermissao("ANA", "XYZ"); }).startsWith("Falha ao buscar dados da permissão \"XYZ\".\r"));
-    EXPECT_TRUE(Erro([&] { BO().GravaPermissaoUsuarios("XYZ", TColCadusua()); })
+    EXPECT_TRUE(MensagemDe([&] { BO().VerificaPermissao("ANA", "XYZ"); }).startsWith("Falha ao buscar dados da permissão \"XYZ\".\r"));
+    EXPECT_TRUE(MensagemDe([&] { BO().GravaPermissaoUsuarios("XYZ", TColCadusua()); })
                     .startsWith("Falha ao buscar dados da permissão \"XYZ\".\r"));
 
     Executa("drop table CADUSUA");
-    EXPECT_TRUE(Erro([&] { BO().RetornaUsuario("ANA"); }).startsWith("Falha ao buscar dados do usuário \"ANA\".\r"));
-    EXPECT_TRUE(Erro([&] { BO().VerificaBloqueioPesquisaCliente("ANA"); })
+    EXPECT_TRUE(MensagemDe([&] { BO().RetornaUsuario("ANA"); }).startsWith("Falha ao buscar dados do usuário \"ANA\".\r"));
+    EXPECT_TRUE(MensagemDe([&] { BO().VerificaBloqueioPesquisaCliente("ANA"); })
                     .startsWith("Falha ao buscar dados de permissão.\r"));
-    EXPECT_TRUE(Erro([&] { BO().concedePermissaoListaCliente("ANA"); })
+    EXPECT_TRUE(MensagemDe([&] { BO().concedePermissaoListaCliente("ANA"); })
                     .startsWith("Erro ao conceder permissões na lista de clientes.\rMotivo: "
                                 "Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: "));
-    EXPECT_TRUE(Erro([&] { BO().retiraPermissaoListaCliente("ANA"); })
+    EXPECT_TRUE(MensagemDe([&] { BO().retiraPermissaoListaCliente("ANA"); })
                     .startsWith("Erro ao retirar permissões na lista de clientes.\rMotivo: "));
 }
 
@@ -151,7 +132,7 @@ TEST_F(UsuarioBOTest, NivelDeAcesso)
     // Blank texts never reach the database.
     EXPECT_EQ(BO().RetornaNivelAcesso("VENDEDOR", " "), 0);
     EXPECT_EQ(BO().RetornaNivelAcesso("", "PRODINS"), 0);
-    const QString erro = Erro([&] { BO().RetornaNivelAcesso("VENDEDOR", "PRODINS"); });
+    const QString erro = MensagemDe([&] { BO().RetornaNivelAcesso("VENDEDOR", "PRODINS"); });
     EXPECT_TRUE(erro.startsWith("Houve um erro ao consultar o usuário.\r")) << erro.toStdString();
     EXPECT_TRUE(erro.endsWith("\rEDatabaseError\rException")) << erro.toStdString();
 }
@@ -190,7 +171,7 @@ TEST_F(UsuarioBOTest, TurnoDoCaixaAberto)
     EXPECT_EQ(BO().RetornaTurnoUsuario("01", "ANA", 1, hoje), "");
 
     Executa("drop table ABERTURACAIXA");
-    EXPECT_TRUE(Erro([&] { BO().RetornaTurnoUsuario("01", "ANA", 1, hoje); })
+    EXPECT_TRUE(MensagemDe([&] { BO().RetornaTurnoUsuario("01", "ANA", 1, hoje); })
                     .startsWith("Ocorreu um erro ao tentar consulta os dados da TAberturacaixaDao.\rMotivo: "));
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/registers/UCadusuaDao.h"
 #include "foundation/registers/UNivelAcesso.h"
 #include "platform/os/Os.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 using UCadusua::PCadusua;
@@ -8,6 +9,8 @@ using UCadusua::TCadusua;
 using UCadusua::TColCadusua;
 using UCadusuaDao::TCadusuaDao;
 using namespace UNivelAcesso;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -211,23 +214,15 @@ TEST_F(UsuariosTest, FalhasNomeiamAClasseEPreservamODado)
     auto u = UsuarioCompleto(QStringLiteral("ANA"));
     ASSERT_TRUE(FDao->FInsere(*u));
     u->setNome(QStringLiteral("Duplicada"));
-    try {
-        FDao->FInsere(*u);
-        FAIL() << "a second row with the same login was accepted";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith("Ocorreu um erro ao tentar inserir os dados da TCadusuaDao.\rMotivo: "))
-            << e.Message().toStdString();
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([&] { FDao->FInsere(*u); }),
+                        "Ocorreu um erro ao tentar inserir os dados da TCadusuaDao.\rMotivo: ")
+        << "a second row with the same login was accepted";
     EXPECT_EQ(FDao->FRetorna(QStringLiteral("ANA"))->Nome(), "José D'Ávila");
 
     // Texts longer than their columns fail the update and leave the row as it was.
     u->setGerente(QStringLiteral("SIM"));
-    try {
-        FDao->FUpdate(*u);
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith("Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: "));
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([&] { FDao->FUpdate(*u); }),
+                        "Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: ");
     EXPECT_EQ(FDao->FRetorna(QStringLiteral("ANA"))->Gerente(), "S");
 
     // The collection stops at the first failure.
@@ -278,12 +273,10 @@ TEST_F(UsuariosTest, ColunaNomeadaPeloChamadorPrecisaSerDaTabela)
         EXPECT_THROW(FDao->VerificaPermissao(QStringLiteral("BETO"), campo), Rtl::Exception);
         EXPECT_THROW(FDao->GravaPermissaoUsuarios(campo, TColCadusua()), Rtl::Exception);
     }
-    try {
-        FDao->VerificaPermissao(QStringLiteral("BETO"), QStringLiteral("NOME; DELETE FROM CADUSUA"));
-    } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(),
-                  "O campo \"NOME; DELETE FROM CADUSUA\" não é uma coluna da tabela de usuários (CADUSUA).");
-    }
+    EXPECT_EQ(MensagemDe([&] {
+                  FDao->VerificaPermissao(QStringLiteral("BETO"), QStringLiteral("NOME; DELETE FROM CADUSUA"));
+              }),
+              "O campo \"NOME; DELETE FROM CADUSUA\" não é uma coluna da tabela de usuários (CADUSUA).");
     EXPECT_TRUE(FDao->FRetorna(QStringLiteral("BETO")));
 }
 
@@ -453,13 +446,10 @@ TEST_F(UsuariosTest, FalhaDeConsultaDoUsuario)
 {
     Insere({QStringLiteral("VENDEDOR")});
     Acesso("VENDEDOR", "PRODINS", "X");   // not a digit
-    try {
-        FDao->RetornaNivelAcesso(QStringLiteral("VENDEDOR"), QStringLiteral("PRODINS"));
-        FAIL();
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith("Houve um erro ao consultar o usuário.\r")) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().endsWith("\rEDatabaseError")) << e.Message().toStdString();
-    }
+    const QString erro =
+        MensagemDe([&] { FDao->RetornaNivelAcesso(QStringLiteral("VENDEDOR"), QStringLiteral("PRODINS")); });
+    EXPECT_PRED_FORMAT2(IniciaCom, erro, "Houve um erro ao consultar o usuário.\r");
+    EXPECT_TRUE(erro.endsWith("\rEDatabaseError")) << erro.toStdString();
 }
 
 TEST_F(UsuariosTest, TipoDeLancamentoBancario)

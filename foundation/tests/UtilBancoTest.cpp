@@ -4,6 +4,7 @@
 #include "foundation/data/uFuncoesBD.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Classes.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -13,17 +14,9 @@ using uFuncoesBD::TFuncoesBD;
 using uFuncoesBD::TResult;
 using UTipoDominio::TpDominio;
 using UTipoDominio::TTipoDominio;
+using TestSupport::MensagemDe;
 
 namespace {
-QString erro(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
 } // namespace
 
 TEST(TipoDominioTest, TypeTextsAndNames)
@@ -121,8 +114,8 @@ TEST_F(UtilBancoTest, Generators)
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste"), a + 1);
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste", true), a + 1);
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste", true), a + 1);
-    EXPECT_EQ(erro([&] { TFuncoesBD::RetornaValorGenerator(&Conn(), " "); }), "Informe o nome do Genarator.");
-    EXPECT_TRUE(erro([&] { TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste, 100) from rdb$database --"); })
+    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::RetornaValorGenerator(&Conn(), " "); }), "Informe o nome do Genarator.");
+    EXPECT_TRUE(MensagemDe([&] { TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste, 100) from rdb$database --"); })
                     .startsWith("Nome de gerador inválido"));
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste", true), a + 1);
 }
@@ -148,11 +141,11 @@ TEST_F(UtilBancoTest, ValuesAndRowsByColumnPairs)
     r = TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome", {"nome"}, {"x' or '1'='1"}, {"S"});
     EXPECT_EQ(r->AsString(), "");
 
-    EXPECT_EQ(erro([&] { TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome", {"a", "b", "c"}, {1, 2}, {"I", "I", "I"}); }),
+    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome", {"a", "b", "c"}, {1, 2}, {"I", "I", "I"}); }),
               "Quantidade de parâmetros, valores e tipos devem ser iguais.");
-    EXPECT_EQ(erro([&] { TFuncoesBD::ExisteRegistro(&Conn(), "utilteste", {}, {}, {}); }),
+    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::ExisteRegistro(&Conn(), "utilteste", {}, {}, {}); }),
               "Deve ser informado no mínimo um parâmetro.");
-    EXPECT_TRUE(erro([&] { TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome from utilsempk --", {"codigo"}, {1}, {"I"}); })
+    EXPECT_TRUE(MensagemDe([&] { TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome from utilsempk --", {"codigo"}, {1}, {"I"}); })
                     .startsWith("Nome de coluna inválido"));
 
     EXPECT_TRUE(TFuncoesBD::ExisteRegistro(&Conn(), "utilteste", {"codigo", "empresa"}, {2, "01"}, {"I", "S"}));
@@ -207,7 +200,7 @@ TEST_F(UtilBancoTest, CreateColumnFillsExistingRows)
         {"UTILSEMPK", "N4 integer, add X", TpDominio::tdInteger, "", "Nome de coluna inválido"},
     };
     for (const auto &r : ruins) {
-        EXPECT_TRUE(erro([&] { TCampoUtil::CriaCampo(&Conn(), r.tabela, r.campo, r.tipo, 0, true, r.padrao); }).startsWith(r.inicio))
+        EXPECT_TRUE(MensagemDe([&] { TCampoUtil::CriaCampo(&Conn(), r.tabela, r.campo, r.tipo, 0, true, r.padrao); }).startsWith(r.inicio))
             << r.campo;
         EXPECT_FALSE(TCampoUtil::CampoExiste(&Conn(), "UTILSEMPK", QString(r.campo).left(2)));
     }
@@ -223,14 +216,14 @@ TEST_F(UtilBancoTest, AlterColumnTypeAndFillNulls)
     Conn().ExecSQL(QString("update UTILSEMPK set B = '%1' where A = 2").arg(QString(50, 'x')));
     EXPECT_EQ(valores("select B from UTILSEMPK order by A"), "vazio," + QString(50, 'x'));
     EXPECT_FALSE(notNull("UTILSEMPK", "B"));
-    EXPECT_TRUE(erro([&] { TCampoUtil::AlteraCampo(&Conn(), "UTILSEMPK", "A", TpDominio::tdInteger, 0, true, "1 where 1=1 --"); })
+    EXPECT_TRUE(MensagemDe([&] { TCampoUtil::AlteraCampo(&Conn(), "UTILSEMPK", "A", TpDominio::tdInteger, 0, true, "1 where 1=1 --"); })
                     .startsWith("Valor padrão inválido"));
 }
 
 TEST_F(UtilBancoTest, NotNullFlagIsGuardedByTheEngine)
 {
     // Firebird 3 keeps its system tables read-only: the flag cannot be set this way, and the caller is told.
-    const QString msg = erro([&] { TCampoUtil::DefineNotNull(&Conn(), "utilsempk", "b", true); });
+    const QString msg = MensagemDe([&] { TCampoUtil::DefineNotNull(&Conn(), "utilsempk", "b", true); });
     EXPECT_TRUE(msg.startsWith("Erro ao definir campo como NOT NULL.\r")) << msg.toStdString();
     EXPECT_FALSE(notNull("UTILSEMPK", "B"));
     EXPECT_FALSE(Conn().InTransaction());
@@ -272,7 +265,7 @@ TEST_F(UtilBancoTest, AttachmentsAndVersionOnTheEmbeddedEngine)
     q.Close();
 
     // The engine here is Firebird 3, which these checks declare unfit.
-    EXPECT_EQ(erro([&] { TFuncoesBD::VerificaVersaoFirebird(&Conn()); }),
+    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::VerificaVersaoFirebird(&Conn()); }),
               "A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em contato com o Suporte Técnico.");
 }
 
@@ -299,7 +292,7 @@ TEST(UtilBancoServerTest, AttachmentsAndVersionOnTheServer)
     c.setParam("Password", TestSupport::TServer::Password());
     c.setParam("CharacterSet", "WIN1252");
     c.Open();
-    EXPECT_EQ(erro([&] { TFuncoesBD::VerificaVersaoFirebird(&c); }),
+    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::VerificaVersaoFirebird(&c); }),
               "A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em contato com o Suporte Técnico.");
     auto lista = TFuncoesBD::getUsuariosConectados(&c, "MON$ATTACHMENT_ID = CURRENT_CONNECTION");
     ASSERT_EQ(lista->Count(), 1);

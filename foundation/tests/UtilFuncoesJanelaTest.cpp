@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 #include "foundation/helpers/Util.Funcoes.h"
 #include "platform/os/Window.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -17,24 +17,13 @@
 #include <unistd.h>
 
 using Util::Funcoes::TFuncoes;
+using TestSupport::Espera;
 
 namespace {
 
 TFuncoes &F()
 {
     return TFuncoes::get();
-}
-
-bool Espera(const std::function<bool()> &condicao, int ms = 15000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
 }
 
 // Xvfb on a display number it picks itself; DISPLAY points at it while the object lives.
@@ -135,12 +124,12 @@ TEST(UtilFuncoesJanela, JanelaDeOutroProcesso)
             filho.waitForReadyRead(50);
             saida += filho.readAllStandardOutput();
             return saida.contains(marca) || filho.state() == QProcess::NotRunning;
-        }) && saida.contains(marca);
+        }, 15000) && saida.contains(marca);
     };
     ASSERT_TRUE(leu("MOSTRADA")) << saida.toStdString() << filho.readAllStandardError().toStdString();
 
     quintptr janela = 0;
-    EXPECT_TRUE(Espera([&] { return (janela = F().GetHWNDFromPID(filho.processId())) != 0; }));
+    EXPECT_TRUE(Espera([&] { return (janela = F().GetHWNDFromPID(filho.processId())) != 0; }, 15000));
     EXPECT_EQ(F().GetHWNDFromPID(filho.processId() + 100000), 0u);
     EXPECT_EQ(F().GetHWNDFromPID(-1), 0u);
 

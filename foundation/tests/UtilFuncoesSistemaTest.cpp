@@ -7,6 +7,7 @@
 #include "platform/os/Window.h"
 #include "platform/rtl/Exception.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,12 +15,10 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -27,111 +26,17 @@
 
 using Util::Funcoes::TFuncoes;
 using Util::Funcoes::TInfoProcesso_ExecComando;
+using TestSupport::Espera;
+using TestSupport::GravaArquivo;
+using TestSupport::LeArquivo;
+using TestSupport::MensagemDe;
+using TestSupport::TDorminhoco;
 
 namespace {
 
 TFuncoes &F()
 {
     return TFuncoes::get();
-}
-
-QString MensagemDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
-
-// Waits up to `ms` for the condition.
-bool Espera(const std::function<bool()> &condicao, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condicao()) {
-        if (t.elapsed() > ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-void Grava(const QString &caminho, const QByteArray &dados)
-{
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    f.write(dados);
-}
-
-QByteArray Le(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegivel>");
-}
-
-// A copy of /bin/sleep under a name no other process of the machine has, so tests that end processes
-// by name touch only their own.
-class TDorminhoco {
-public:
-    TDorminhoco()
-    {
-        FNome = QStringLiteral("plovant_dorme_%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        FCaminho = FPasta.filePath(FNome);
-        QFile::copy(QStringLiteral("/bin/sleep"), FCaminho);
-        QFile::setPermissions(FCaminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QString &Nome() const { return FNome; }
-    const QString &Caminho() const { return FCaminho; }
-
-private:
-    QTemporaryDir FPasta;
-    QString FNome;
-    QString FCaminho;
-};
-
-// A loopback HTTP server on its own thread: /ok 200, /trezentos 300, /redir 302 to /ok, anything else 404.
-class TServidorHttp {
-public:
-    TServidorHttp()
-        : FServidor([](const TestSupport::THttpRequest &r) { return Responde(r, "/ok", true); })
-    {
-    }
-    QString Url(const char *caminho) const { return FServidor.Url() + QLatin1String(caminho); }
-    QByteArray UltimoAgente() const
-    {
-        const auto pedidos = FServidor.Requests();
-        return pedidos.isEmpty() ? QByteArray() : pedidos.last().Header("User-Agent");
-    }
-
-private:
-    static TestSupport::THttpResponse Responde(const TestSupport::THttpRequest &r, const QByteArray &destinoRedir,
-                                               bool comTrezentos)
-    {
-        TestSupport::THttpResponse resposta;
-        if (r.Path == "/ok") {
-            resposta.Body = "ok";
-        } else if (comTrezentos && r.Path == "/trezentos") {
-            resposta.Status = 300;
-        } else if (r.Path == "/redir") {
-            resposta.Status = 302;
-            resposta.Headers.append({QByteArray("Location"), destinoRedir});
-        } else {
-            resposta.Status = 404;
-        }
-        return resposta;
-    }
-    TestSupport::THttpTestServer FServidor;
-};
-
-// A port of the loopback where nobody listens.
-quint16 PortaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();   // closed when `s` goes
 }
 
 class UtilFuncoesSistema : public ::testing::Test {
@@ -173,12 +78,12 @@ TEST_F(UtilFuncoesSistema, NomesDaMaquinaEDoUsuario)
 TEST_F(UtilFuncoesSistema, FatosDaMaquinaLidosDoSistema)
 {
     QTemporaryDir raiz;
-    Grava(raiz.filePath(QStringLiteral("proc/cpuinfo")),
+    GravaArquivo(raiz.filePath(QStringLiteral("proc/cpuinfo")),
           "processor\t: 0\nvendor_id\t: Teste\nmodel name\t: Processador Teste 3000\n\nprocessor\t: 1\n");
-    Grava(raiz.filePath(QStringLiteral("proc/meminfo")),
+    GravaArquivo(raiz.filePath(QStringLiteral("proc/meminfo")),
           "MemTotal:        8388608 kB\nMemFree:          100000 kB\nMemAvailable:    2097152 kB\n");
-    Grava(raiz.filePath(QStringLiteral("etc/os-release")), "NAME=\"Teste\"\nPRETTY_NAME=\"Distribuição Teste 1.0\"\n");
-    Grava(raiz.filePath(QStringLiteral("proc/stat")), "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 1 1 1 1\n");
+    GravaArquivo(raiz.filePath(QStringLiteral("etc/os-release")), "NAME=\"Teste\"\nPRETTY_NAME=\"Distribuição Teste 1.0\"\n");
+    GravaArquivo(raiz.filePath(QStringLiteral("proc/stat")), "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 1 1 1 1\n");
     Os::SetSystemRoot(raiz.path());
 
     EXPECT_EQ(F().RetornaModeloCPU(), QStringLiteral("Processador Teste 3000"));
@@ -213,11 +118,11 @@ TEST_F(UtilFuncoesSistema, IdentificacaoDoDisco)
     // A fake system: the root file system on /dev/vda1, a partition of the disk vda.
     QTemporaryDir raiz;
     const QString r = raiz.path() + QLatin1Char('/');
-    Grava(r + QStringLiteral("proc/self/mountinfo"),
+    GravaArquivo(r + QStringLiteral("proc/self/mountinfo"),
           "22 28 0:21 / /proc rw - proc proc rw\n28 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n");
     QDir().mkpath(r + QStringLiteral("sys/devices/virtio1/block/vda/device"));
-    Grava(r + QStringLiteral("sys/devices/virtio1/block/vda/vda1/partition"), "1\n");
-    Grava(r + QStringLiteral("sys/devices/virtio1/block/vda/dev"), "254:0\n");
+    GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/vda1/partition"), "1\n");
+    GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/dev"), "254:0\n");
     QDir().mkpath(r + QStringLiteral("sys/dev/block"));
     QDir().mkpath(r + QStringLiteral("sys/class/block"));
     QDir().mkpath(r + QStringLiteral("sys/block"));
@@ -232,7 +137,7 @@ TEST_F(UtilFuncoesSistema, IdentificacaoDoDisco)
     EXPECT_EQ(F().SerialNumHd(), QString());
 
     // The machine id, when the file system has no id.
-    Grava(r + QStringLiteral("etc/machine-id"), "0123456789abcdef0123456789abcdef\n");
+    GravaArquivo(r + QStringLiteral("etc/machine-id"), "0123456789abcdef0123456789abcdef\n");
     EXPECT_EQ(F().SerialVolume(), QStringLiteral("01234567"));
     EXPECT_EQ(F().SerialNumHd(), QStringLiteral("01234567"));
 
@@ -243,12 +148,12 @@ TEST_F(UtilFuncoesSistema, IdentificacaoDoDisco)
     EXPECT_EQ(F().SerialNumHd(), QStringLiteral("1B2C3D4E"));
 
     // The serial number page of a SCSI/SATA disk.
-    Grava(r + QStringLiteral("sys/devices/virtio1/block/vda/device/vpd_pg80"), QByteArray("\x00\x80\x00\x0aSN-0000042", 14));
+    GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/device/vpd_pg80"), QByteArray("\x00\x80\x00\x0aSN-0000042", 14));
     EXPECT_EQ(F().SerialSmart(), QStringLiteral("SN-0000042"));
     EXPECT_EQ(F().SerialNumHd(), QStringLiteral("SN-0000042"));
 
     // The disk's own serial, trimmed.
-    Grava(r + QStringLiteral("sys/devices/virtio1/block/vda/device/serial"), "   WD-ABC123  \n");
+    GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/device/serial"), "   WD-ABC123  \n");
     EXPECT_EQ(F().SerialNumHd(), QStringLiteral("WD-ABC123"));
 
     // The real machine: the same text on every call.
@@ -279,12 +184,12 @@ TEST_F(UtilFuncoesSistema, CapturaSaida)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("saida.txt"));
-    Grava(arquivo, "conteúdo antigo que deve sumir\n");
+    GravaArquivo(arquivo, "conteúdo antigo que deve sumir\n");
     QString recebido;
     EXPECT_TRUE(F().ExecComandoECapturaSaida(QStringLiteral("/bin/echo \"Olá mundo\""),
                                              [&](const QString &t) { recebido += t; }, QStringLiteral(" ") + arquivo));
     EXPECT_EQ(recebido, QString::fromUtf8("Olá mundo\n"));
-    EXPECT_EQ(Le(arquivo), QByteArray("Olá mundo\n"));
+    EXPECT_EQ(LeArquivo(arquivo), QByteArray("Olá mundo\n"));
 
     // Standard error comes along; the exit code decides the answer.
     recebido.clear();
@@ -297,7 +202,7 @@ TEST_F(UtilFuncoesSistema, CapturaSaida)
     // Only the file; only the answer.
     const QString outro = pasta.filePath(QStringLiteral("outro.txt"));
     EXPECT_TRUE(F().ExecComandoECapturaSaida(QStringLiteral("/bin/echo 1 2 3"), nullptr, outro));
-    EXPECT_EQ(Le(outro), QByteArray("1 2 3\n"));
+    EXPECT_EQ(LeArquivo(outro), QByteArray("1 2 3\n"));
     EXPECT_TRUE(F().ExecComandoECapturaSaida(QStringLiteral("/bin/echo nada"), nullptr, QString()));
     EXPECT_FALSE(F().ExecComandoECapturaSaida(QStringLiteral("/bin/false"), nullptr, QString()));
 
@@ -367,7 +272,7 @@ TEST_F(UtilFuncoesSistema, ProcessosPorIdENome)
 
     EXPECT_EQ(F().CriaProcesso(QStringLiteral("/nao/existe")), 0);
     EXPECT_EQ(F().CriaProcesso(QString()), 0);
-    const QByteArray linhaDeComando = Le(QStringLiteral("/proc/self/cmdline"));
+    const QByteArray linhaDeComando = LeArquivo(QStringLiteral("/proc/self/cmdline"));
     EXPECT_EQ(QFileInfo(F().RetornaNomeProcessoDoPID(::getpid())).fileName(),
               QFileInfo(QString::fromLocal8Bit(linhaDeComando.left(linhaDeComando.indexOf('\0')))).fileName());
 }
@@ -413,7 +318,7 @@ TEST_F(UtilFuncoesSistema, TamanhoDeArquivos)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("dados.bin"));
-    Grava(arquivo, QByteArray(1234, 'x'));
+    GravaArquivo(arquivo, QByteArray(1234, 'x'));
     EXPECT_EQ(F().TamanhoArquivo(arquivo), 1234);
     EXPECT_EQ(F().TamanhoArquivo(pasta.filePath(QStringLiteral("nao.bin"))), 0);
     EXPECT_EQ(F().TamanhoArquivo(pasta.path()), 0);   // a folder is no file
@@ -463,7 +368,7 @@ TEST_F(UtilFuncoesSistema, UltimasLinhasEPastas)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("log.txt"));
-    Grava(arquivo, "primeira\r\n  segunda  \r\nterceira\r\n");
+    GravaArquivo(arquivo, "primeira\r\n  segunda  \r\nterceira\r\n");
     EXPECT_EQ(F().RetornaUltimasLinhasArquivo(arquivo, 2), QStringLiteral("segunda | terceira | "));
     EXPECT_EQ(F().RetornaUltimasLinhasArquivo(arquivo, -1), QStringLiteral("primeira | segunda | terceira | "));
     EXPECT_EQ(F().RetornaUltimasLinhasArquivo(arquivo, 3), QStringLiteral("primeira | segunda | terceira | "));
@@ -482,7 +387,7 @@ TEST_F(UtilFuncoesSistema, UltimasLinhasEPastas)
     QDir().mkpath(d + QStringLiteral("/sub"));
     EXPECT_FALSE(F().ValidaDiretorioVazio(d));   // one empty sub-folder
     QDir(d).rmdir(QStringLiteral("sub"));
-    Grava(d + QStringLiteral("/.oculto"), "x");
+    GravaArquivo(d + QStringLiteral("/.oculto"), "x");
     EXPECT_FALSE(F().ValidaDiretorioVazio(d));
 }
 
@@ -490,13 +395,13 @@ TEST_F(UtilFuncoesSistema, UltimasLinhasEPastas)
 
 TEST_F(UtilFuncoesSistema, Conectividade)
 {
-    TServidorHttp servidor;
+    TestSupport::TLinkTestServer servidor;
     EXPECT_TRUE(F().VerificaConectividade(servidor.Url("/ok")));
-    EXPECT_EQ(servidor.UltimoAgente(), QByteArray("InetURL:/1.0"));
+    EXPECT_EQ(servidor.LastAgent(), QByteArray("InetURL:/1.0"));
     EXPECT_TRUE(F().VerificaConectividade(servidor.Url("/trezentos")));
     EXPECT_TRUE(F().VerificaConectividade(servidor.Url("/redir")));
     EXPECT_FALSE(F().VerificaConectividade(servidor.Url("/nao")));
-    EXPECT_FALSE(F().VerificaConectividade(QStringLiteral("http://127.0.0.1:%1/ok").arg(PortaFechada())));
+    EXPECT_FALSE(F().VerificaConectividade(QStringLiteral("http://127.0.0.1:%1/ok").arg(TestSupport::ClosedPort())));
     EXPECT_FALSE(F().VerificaConectividade(QStringLiteral("ftp://127.0.0.1/")));
     EXPECT_FALSE(F().VerificaConectividade(QString()));
 
@@ -504,7 +409,7 @@ TEST_F(UtilFuncoesSistema, Conectividade)
     EXPECT_TRUE(F().VerificaConexaoInternet());
     Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), servidor.Url("/nao"));
     EXPECT_FALSE(F().VerificaConexaoInternet());
-    Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QStringLiteral("http://127.0.0.1:%1/").arg(PortaFechada()));
+    Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QStringLiteral("http://127.0.0.1:%1/").arg(TestSupport::ClosedPort()));
     EXPECT_FALSE(F().VerificaConexaoInternet());
     Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QString());
 }

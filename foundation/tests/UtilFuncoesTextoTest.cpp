@@ -3,6 +3,7 @@
 #include "foundation/helpers/Util.Funcoes.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/TestHelpers.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <functional>
@@ -11,6 +12,7 @@ using Util::Funcoes::TCaracteres;
 using Util::Funcoes::TChaveAcesso;
 using Util::Funcoes::TFuncoes;
 using namespace Util::Funcoes;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -22,17 +24,6 @@ TFuncoes &F()
 QString S(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// The message of the Rtl::Exception `acao` raises, or "<nada>".
-QString MensagemDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
 }
 
 } // namespace

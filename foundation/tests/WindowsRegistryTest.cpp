@@ -2,6 +2,7 @@
 #include "foundation/connection/Util.WindowsRegistry.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/TestHelpers.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -9,6 +10,7 @@
 using Util::WindowsRegistry::TWindowsRegistryUtil;
 using Registry::HKEY_CURRENT_USER;
 using Registry::HKEY_LOCAL_MACHINE;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -32,17 +34,6 @@ protected:
     TWindowsRegistryUtil *reg = TWindowsRegistryUtil::get();
     QTemporaryDir FDir;
 };
-
-template <class F>
-QString messageOf(F &&f)
-{
-    try {
-        f();
-    } catch (const Rtl::Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 } // namespace
 
@@ -149,7 +140,7 @@ TEST_F(WindowsRegistryTest, ErrorMessagesNameTheKeyPath)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(messageOf(c.call), c.message);
+        EXPECT_EQ(MensagemDe(c.call), c.message);
     }
 
     // A value of another type is the registry's own type error.
@@ -159,9 +150,9 @@ TEST_F(WindowsRegistryTest, ErrorMessagesNameTheKeyPath)
 TEST_F(WindowsRegistryTest, WriteFailsWhenTheKeyCannotBeCreated)
 {
     blockFolder();
-    EXPECT_EQ(messageOf([&] { reg->WriteString("CaminhoBD", "x"); }),
+    EXPECT_EQ(MensagemDe([&] { reg->WriteString("CaminhoBD", "x"); }),
               QStringLiteral("A chave \"SOFTWARE\\Korvel\" não pôde ser criada/aberta."));
-    EXPECT_EQ(messageOf([&] { reg->WriteInteger("Conexao", "Porta", 3050); }),
+    EXPECT_EQ(MensagemDe([&] { reg->WriteInteger("Conexao", "Porta", 3050); }),
               QStringLiteral("A chave \"SOFTWARE\\Korvel\\Conexao\" não pôde ser criada/aberta."));
     EXPECT_FALSE(reg->DeleteValue("Conexao", "Porta"));
     EXPECT_FALSE(reg->CreateKey("Conexao"));

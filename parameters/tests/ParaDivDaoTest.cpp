@@ -2,10 +2,13 @@
 #include "parameters/UParaDivDao.h"
 #include "parameters/tests/ParametrosTeste.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/TestHelpers.h"
 
 using UParaDiv::TColParaDiv;
 using UParaDiv::TParaDiv;
 using UParaDivDao::TParaDivDao;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -90,14 +93,10 @@ TEST_F(ParaDivDaoTest, ListsAndFailures)
 
     TParaDiv longo;
     longo.setId_descricao(QString(51, QLatin1Char('X')));
-    try {
-        Dao().AlteraOuInsere(longo);
-        FAIL() << "gravou um nome maior que a coluna";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral(
-            "Ocorreu um erro ao tentar inserir ou atualizar os dados da TParaDivDao.\rMotivo: ")))
-            << qPrintable(e.Message());
-    }
+    EXPECT_PRED_FORMAT2(
+        IniciaCom, MensagemDe([&] { Dao().AlteraOuInsere(longo); }),
+        QStringLiteral("Ocorreu um erro ao tentar inserir ou atualizar os dados da TParaDivDao.\rMotivo: "))
+        << "gravou um nome maior que a coluna";
     EXPECT_EQ(Valor("select count(*) from PARADIV"), QStringLiteral("2"));
 }
 

@@ -2,10 +2,14 @@
 #include "parameters/UParacad.h"
 #include "parameters/UParacadDao.h"
 #include "parameters/tests/ParametrosTeste.h"
+#include "tests/support/TestHelpers.h"
 #include <QHash>
 
 using UParacad::TParacad;
 using UParacadDao::TParacadDao;
+using TestSupport::Contem;
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -134,41 +138,28 @@ TEST_F(ParacadDaoTest, MissingOptionalColumnKeepsTheDefaultButWritesFail)
     EXPECT_EQ(r->BuscaCEPBrasilApi(), 1);
     EXPECT_EQ(r->Usarlog(), QStringLiteral("S"));
 
-    try {
-        Dao().FUpdate(*r);
-        FAIL() << "gravou sem a coluna";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith(
-            QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da TParacadDao.\rMotivo: ")))
-            << qPrintable(e.Message());
-    }
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([&] { Dao().FUpdate(*r); }),
+                        QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da TParacadDao.\rMotivo: "))
+        << "gravou sem a coluna";
 }
 
 TEST_F(ParacadDaoTest, MissingRequiredColumnFailsTheReadUnwrapped)
 {
     Exec("insert into PARACAD (USARLOG) values ('S')");
     Exec("alter table PARACAD drop CONFIGURAR");
-    try {
-        Dao().FRetorna();
-        FAIL() << "leu sem a coluna";
-    } catch (const Rtl::Exception &e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("CONFIGURAR"))) << qPrintable(e.Message());
-        EXPECT_FALSE(e.Message().startsWith(QStringLiteral("Ocorreu"))) << qPrintable(e.Message());
-    }
+    const QString erro = MensagemDe([&] { Dao().FRetorna(); });
+    EXPECT_PRED_FORMAT2(Contem, erro, QStringLiteral("CONFIGURAR")) << "leu sem a coluna";
+    EXPECT_FALSE(erro.startsWith(QStringLiteral("Ocorreu"))) << qPrintable(erro);
 }
 
 TEST_F(ParacadDaoTest, FailedInsertNamesTheClassAndStoresNothing)
 {
     TParacad r;
     r.setUsarlog(QStringLiteral("SIM"));   // longer than the column
-    try {
-        Dao().FInsere(r);
-        FAIL() << "gravou um valor maior que a coluna";
-    } catch (const Rtl::Exception &e) {
-        const QString prefixo = QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TParacadDao.\rMotivo: ");
-        EXPECT_TRUE(e.Message().startsWith(prefixo)) << qPrintable(e.Message());
-        EXPECT_GT(e.Message().size(), prefixo.size());
-    }
+    const QString prefixo = QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TParacadDao.\rMotivo: ");
+    const QString erro = MensagemDe([&] { Dao().FInsere(r); });
+    EXPECT_PRED_FORMAT2(IniciaCom, erro, prefixo) << "gravou um valor maior que a coluna";
+    EXPECT_GT(erro.size(), prefixo.size());
     EXPECT_EQ(Linhas(), 0);
 }
 

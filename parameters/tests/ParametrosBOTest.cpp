@@ -4,8 +4,10 @@
 #include "parameters/UParamdav.h"
 #include "parameters/UUsuarioalteraprecodav.h"
 #include "parameters/tests/ParametrosTeste.h"
+#include "tests/support/TestHelpers.h"
 
 using ParametrosBO::TParametrosBO;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -13,17 +15,6 @@ class ParametrosBOTest : public ParametrosTeste::TParametrosTeste {
 protected:
     TParametrosBO &Bo() { return TParametrosBO::getInstancia(); }
 
-    // The message of the exception the call raises ("" when it raises none).
-    template <typename F>
-    static QString Falha(F &&f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QString();
-    }
 };
 
 TEST_F(ParametrosBOTest, ParaCadIsReadOnceAndKept)
@@ -63,11 +54,11 @@ TEST_F(ParametrosBOTest, ParaCadReadFailureNamesTheTable)
 {
     Exec("insert into PARACAD (USARLOG) values ('S')");
     Exec("alter table PARACAD drop USARLOG");
-    const QString msg = Falha([&] { Bo().RetornaParaCad(); });
+    const QString msg = MensagemDe([&] { Bo().RetornaParaCad(); });
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Falha ao buscar paracad.\r"))) << qPrintable(msg);
     EXPECT_TRUE(msg.contains(QStringLiteral("USARLOG"))) << qPrintable(msg);
     // A broken table is not taken for an empty one.
-    EXPECT_EQ(Falha([&] { Bo().RetornaParaCadOuPadrao(); }), msg);
+    EXPECT_EQ(MensagemDe([&] { Bo().RetornaParaCadOuPadrao(); }), msg);
 }
 
 TEST_F(ParametrosBOTest, ParaDivIsReadOnEveryCall)
@@ -91,7 +82,7 @@ TEST_F(ParametrosBOTest, ParaDivIsReadOnEveryCall)
 TEST_F(ParametrosBOTest, ParaDivReadFailureNamesTheTable)
 {
     Exec("drop table PARADIV");
-    const QString msg = Falha([&] { Bo().getParaDiv(QStringLiteral("HORARIO_VERAO_ATIVO")); });
+    const QString msg = MensagemDe([&] { Bo().getParaDiv(QStringLiteral("HORARIO_VERAO_ATIVO")); });
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Falha ao buscar ParaDiv.\r"))) << qPrintable(msg);
     EXPECT_GT(msg.size(), QStringLiteral("Falha ao buscar ParaDiv.\r").size());
 }
@@ -134,7 +125,7 @@ TEST_F(ParametrosBOTest, ParamdavReadFailureKeepsThePreviousRecord)
 
     Db::TConnection semBanco;   // names no database: every statement on it fails
     TParametrosBO &bo = TParametrosBO::getInstancia(&semBanco);
-    const QString msg = Falha([&] { bo.getParamdav(QStringLiteral("02")); });
+    const QString msg = MensagemDe([&] { bo.getParamdav(QStringLiteral("02")); });
     EXPECT_TRUE(msg.startsWith(QStringLiteral(
         "Falha ao buscar paramdav.\rNão foi possível retornar o registro da tabela PARAMDAV. ")))
         << qPrintable(msg);

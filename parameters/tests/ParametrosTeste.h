@@ -4,27 +4,14 @@
 #include "parameters/ParametrosBO.h"
 #include "parameters/UPadraoParametros.h"
 #include "platform/db/Db.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestHelpers.h"
 #include <QHash>
 #include <QVariant>
 
 namespace ParametrosTeste {
 
-class TParametrosTeste : public TestSupport::TDatabaseTest {
+class TParametrosTeste : public TestSupport::TSessaoTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        Util::Conexao::TConexao::get().DefineParametrosConexaoTemp(DatabasePath(), QStringLiteral("SYSDBA"),
-                                                                   QStringLiteral("masterkey"));
-    }
-    void TearDown() override
-    {
-        ParametrosBO::TParametrosBO::DestroyInstancia();
-        Util::Conexao::TConexao::Finaliza();
-        TDatabaseTest::TearDown();
-    }
-
     // A statement on the test's own connection, committed at once.
     void Exec(const QString &sql) { Conn().ExecSQL(sql); }
 

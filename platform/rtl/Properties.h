@@ -10,7 +10,9 @@
 //       RTL_CLASS(TGrade, Rtl::TPersistent)
 //   public:
 //       RTL_PROPERTY(QString, Codigo)           // field FCodigo, Codigo(), setCodigo()
-//       RTL_PROPERTY(int, Ordem)
+//       RTL_PROPERTY(int, Ordem, 1)             // a new record starts with Ordem 1
+//       RTL_PROPERTY_SETTER(QString, Sigla)     // field and getter; setSigla() written in the source
+//       RTL_OWNED(UCor::TCor, Cor)              // an object the record owns: copies of the record copy it
 //       Rtl::TDateTime Version() const;         // hand-written getter without setter: read-only
 //   };
 //   class TColGrade : public Rtl::TObjectList<TGrade> {
@@ -18,15 +20,16 @@
 //   };
 //
 //   // UGrade.cpp
-//   RTL_PUBLISHED(TGrade, Codigo, Ordem, Version)
+//   RTL_PUBLISHED(TGrade, Codigo, Ordem, Sigla, Cor, Version)
 //   RTL_PUBLISHED(TColGrade)
 //
 // RTL_PUBLISHED lists the properties in declaration order; each name needs a const getter Name() and,
 // unless read-only, a setter setName() taking the getter's type. The kind follows the getter's type:
 // QString, int, qint64, double, Rtl::Currency, Rtl::TDateTime, bool, an enumeration, Rtl::TSet<E>, or
 // std::shared_ptr<T> of a TPersistent class. Enumerations name their members once with RTL_ENUM next to
-// the enum. A class whose default constructor sets values other than zero/empty may add a constructor
-// from Rtl::TBlank: blank instances made by generic code (TClassInfo::Create) then use it.
+// the enum. A class whose new instances start with values other than zero/empty (initial values, a
+// constructor) may add a constructor from Rtl::TBlank: blank instances made by generic code
+// (TClassInfo::Create) then use it.
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -40,6 +43,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Rtl {
@@ -189,6 +193,34 @@ private:
     std::vector<const TPropInfo *> FIndex;   // open-addressing table keyed by the folded name's hash
 };
 
+// An object a record owns (RTL_OWNED): a copy of the record gets its own copy of the object, so that
+// changing one record's object never changes another's. The object's type may be incomplete where the
+// record is declared; the record's copy operations are then defined where it is complete.
+template <typename T>
+class TOwned {
+public:
+    TOwned() = default;
+    TOwned(std::shared_ptr<T> p) : FObj(std::move(p)) {}
+    TOwned(const TOwned &o) : FObj(o.FObj ? std::make_shared<T>(*o.FObj) : nullptr) {}
+    TOwned(TOwned &&) noexcept = default;
+    TOwned &operator=(const TOwned &o)
+    {
+        if (this != &o)
+            FObj = o.FObj ? std::make_shared<T>(*o.FObj) : nullptr;
+        return *this;
+    }
+    TOwned &operator=(TOwned &&) noexcept = default;
+    TOwned &operator=(std::shared_ptr<T> p)
+    {
+        FObj = std::move(p);
+        return *this;
+    }
+    const std::shared_ptr<T> &get() const { return FObj; }
+
+private:
+    std::shared_ptr<T> FObj;
+};
+
 // Marks the constructor generic code uses to make a blank instance.
 struct TBlank {
     explicit constexpr TBlank() = default;
@@ -332,10 +364,11 @@ struct TKindOf<std::shared_ptr<T>> {
 template <typename C, typename G, typename S, typename H>
 TPropInfo MakeProp(const char *name, G, S, H)
 {
-    using T = std::remove_cvref_t<std::invoke_result_t<G, const C &>>;
+    // requires-expressions rather than the invoke traits: this runs once per property of every record.
+    using T = std::remove_cvref_t<decltype(G{}(std::declval<const C &>()))>;
     using K = TKindOf<T>;
-    constexpr bool takesValue = std::is_invocable_v<S, C &, const T &>;
-    static_assert(takesValue || !std::is_invocable_v<H, C *>, "the setter does not take the getter's type");
+    constexpr bool takesValue = requires(C &c, const T &v) { S{}(c, v); };
+    static_assert(takesValue || !requires(C *c) { H{}(c); }, "the setter does not take the getter's type");
     TPropInfo p;
     p.Name = name;
     p.Kind = K::Kind;
@@ -533,14 +566,40 @@ public:                                                                         
                                                                                                         \
 private:
 
-// A plain property held in a field F<Name>, with its getter and setter. Leaves the access at public.
-#define RTL_PROPERTY(Type, Name)                                                                         \
+// A plain property held in a field F<Name>, with its getter and setter; the optional third argument
+// is the field's initial value (zero or empty without it). Leaves the access at public.
+#define RTL_PROPERTY(Type, Name, ...)                                                                    \
 public:                                                                                                 \
     const Type &Name() const { return F##Name; }                                                        \
     void set##Name(const Type &value) { F##Name = value; }                                              \
                                                                                                         \
 private:                                                                                                \
-    Type F##Name{};                                                                                     \
+    Type F##Name{__VA_ARGS__};                                                                          \
+                                                                                                        \
+public:
+
+// As RTL_PROPERTY, but the setter (void set<Name>(const Type &)) is only declared: the class's source
+// writes it, for a property whose writes do more than store the value.
+#define RTL_PROPERTY_SETTER(Type, Name, ...)                                                             \
+public:                                                                                                 \
+    const Type &Name() const { return F##Name; }                                                        \
+    void set##Name(const Type &value);                                                                  \
+                                                                                                        \
+private:                                                                                                \
+    Type F##Name{__VA_ARGS__};                                                                          \
+                                                                                                        \
+public:
+
+// An object-valued property whose object the record owns (a class kind property of std::shared_ptr<Type>,
+// held in a TOwned<Type>): a copy of the record copies the object. Null unless the constructor or a
+// setter gives one. Leaves the access at public.
+#define RTL_OWNED(Type, Name)                                                                            \
+public:                                                                                                 \
+    const std::shared_ptr<Type> &Name() const { return F##Name.get(); }                                \
+    void set##Name(const std::shared_ptr<Type> &value) { F##Name = value; }                             \
+                                                                                                        \
+private:                                                                                                \
+    ::Rtl::TOwned<Type> F##Name;                                                                        \
                                                                                                         \
 public:
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include "platform/db/ClientDataSet.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <functional>
 
 using namespace Db;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -55,15 +57,6 @@ protected:
         return l;
     }
 
-    static QString Erro(const std::function<void()> &f)
-    {
-        try {
-            f();
-        } catch (const Rtl::Exception &e) {
-            return e.Message();
-        }
-        return QStringLiteral("<sem erro>");
-    }
 };
 
 } // namespace
@@ -115,7 +108,7 @@ TEST_F(ClientDataSetTest, LoadFromQueryReadsLikeTheQuery)
     EXPECT_TRUE(cds.FieldByName("NOME").IsNull());
     EXPECT_EQ(cds.FieldByName("QTD").AsInteger(), 0);
     EXPECT_EQ(cds.FieldByName("UF").AsString(), "");
-    EXPECT_EQ(Erro([&] { cds.FieldByName("NAO_EXISTE"); }), "Campo 'NAO_EXISTE' não encontrado.");
+    EXPECT_EQ(MensagemDe([&] { cds.FieldByName("NAO_EXISTE"); }), "Campo 'NAO_EXISTE' não encontrado.");
     EXPECT_FALSE(cds.FindField("NAO_EXISTE").has_value());
 }
 
@@ -157,18 +150,18 @@ TEST_F(ClientDataSetTest, ReloadReplacesStructureAndRows)
 TEST_F(ClientDataSetTest, DefinitionsStateAndEditing)
 {
     TClientDataSet cds;
-    EXPECT_EQ(Erro([&] { cds.CreateDataSet(); }), "O conjunto de dados não tem campos definidos.");
-    EXPECT_EQ(Erro([&] { cds.First(); }), "Operação não permitida com o conjunto de dados fechado.");
+    EXPECT_EQ(MensagemDe([&] { cds.CreateDataSet(); }), "O conjunto de dados não tem campos definidos.");
+    EXPECT_EQ(MensagemDe([&] { cds.First(); }), "Operação não permitida com o conjunto de dados fechado.");
     Cria(cds);
-    EXPECT_EQ(Erro([&] { cds.FieldDefs().Add("CODIGO", TFieldType::ftString); }), "Campo 'CODIGO' duplicado.");
-    EXPECT_EQ(Erro([&] { cds.CreateDataSet(); }), "Operação não permitida com o conjunto de dados aberto.");
+    EXPECT_EQ(MensagemDe([&] { cds.FieldDefs().Add("CODIGO", TFieldType::ftString); }), "Campo 'CODIGO' duplicado.");
+    EXPECT_EQ(MensagemDe([&] { cds.CreateDataSet(); }), "Operação não permitida com o conjunto de dados aberto.");
     EXPECT_TRUE(cds.IsEmpty());
     EXPECT_TRUE(cds.Eof() && cds.Bof());
 
     // Writing needs edit or insert mode.
-    EXPECT_EQ(Erro([&] { cds.FieldByName("Nome").setAsString("x"); }),
+    EXPECT_EQ(MensagemDe([&] { cds.FieldByName("Nome").setAsString("x"); }),
               "O conjunto de dados não está em modo de edição ou inserção.");
-    EXPECT_EQ(Erro([&] { cds.Delete(); }), "Operação não permitida com o conjunto de dados vazio.");
+    EXPECT_EQ(MensagemDe([&] { cds.Delete(); }), "Operação não permitida com o conjunto de dados vazio.");
     EXPECT_THROW(cds.Post(), Rtl::Exception);
 
     // Edit of an empty dataset inserts.
@@ -214,7 +207,7 @@ TEST_F(ClientDataSetTest, DefinitionsStateAndEditing)
     // Read-only fields refuse writes.
     cds.FieldByName("Tipo").setReadOnly(true);
     cds.Edit();
-    EXPECT_EQ(Erro([&] { cds.FieldByName("Tipo").setAsInteger(3); }), "O campo 'Tipo' não pode ser modificado.");
+    EXPECT_EQ(MensagemDe([&] { cds.FieldByName("Tipo").setAsInteger(3); }), "O campo 'Tipo' não pode ser modificado.");
     cds.Cancel();
     cds.FieldByName("Tipo").setReadOnly(false);
 
@@ -414,9 +407,9 @@ TEST_F(ClientDataSetTest, IndexesOrderTheRows)
     EXPECT_EQ(Coluna(cds, "QTD"), QStringList({"", "1", "5", "6", "7"}));
 
     // An unknown field is refused and the order stays.
-    EXPECT_EQ(Erro([&] { cds.setIndexFieldNames("QTD;NADA"); }), "Campo 'NADA' não encontrado.");
+    EXPECT_EQ(MensagemDe([&] { cds.setIndexFieldNames("QTD;NADA"); }), "Campo 'NADA' não encontrado.");
     EXPECT_EQ(cds.IndexFieldNames(), "QTD");
-    EXPECT_EQ(Erro([&] { cds.setIndexName("NENHUM"); }), "Índice 'NENHUM' não encontrado.");
+    EXPECT_EQ(MensagemDe([&] { cds.setIndexName("NENHUM"); }), "Índice 'NENHUM' não encontrado.");
     cds.DeleteIndex("UF_NOME");
     EXPECT_EQ(cds.FindIndex("UF_NOME"), nullptr);
     cds.setIndexFieldNames("");
@@ -556,10 +549,10 @@ TEST_F(ClientDataSetTest, Filters)
     // A bad filter is refused and the one before stays.
     cds.setFilterOptions(0);
     cds.setFilter("QTD > 5");
-    EXPECT_EQ(Erro([&] { cds.setFilter("QTD >"); }), "Expressão de filtro inválida: QTD >");
-    EXPECT_EQ(Erro([&] { cds.setFilter("QTDE > 5"); }), "Campo 'QTDE' não encontrado.");
-    EXPECT_EQ(Erro([&] { cds.setFilter("QTD = PESO / 100"); }), "Expressão de filtro inválida: QTD = PESO / 100");
-    EXPECT_EQ(Erro([&] { cds.setFilter("NOME = 'aberto"); }), "Expressão de filtro inválida: NOME = 'aberto");
+    EXPECT_EQ(MensagemDe([&] { cds.setFilter("QTD >"); }), "Expressão de filtro inválida: QTD >");
+    EXPECT_EQ(MensagemDe([&] { cds.setFilter("QTDE > 5"); }), "Campo 'QTDE' não encontrado.");
+    EXPECT_EQ(MensagemDe([&] { cds.setFilter("QTD = PESO / 100"); }), "Expressão de filtro inválida: QTD = PESO / 100");
+    EXPECT_EQ(MensagemDe([&] { cds.setFilter("NOME = 'aberto"); }), "Expressão de filtro inválida: NOME = 'aberto");
     EXPECT_EQ(cds.Filter(), "QTD > 5");
     EXPECT_EQ(cds.RecordCount(), 2);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/db/Db.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QTemporaryDir>
 
@@ -128,12 +129,9 @@ TEST_F(DbTest, TransactionGuardCommitsRollsBackOrJoins)
 TEST_F(DbTest, DatabaseErrorsCarryTheDatabaseMessage)
 {
     TConnection &c = Conn();
-    try {
-        c.ExecSQL("select * from TABELA_QUE_NAO_EXISTE");
-        FAIL();
-    } catch (const EDatabaseError &e) {
-        EXPECT_TRUE(e.Message().contains("TABELA_QUE_NAO_EXISTE")) << e.Message().toStdString();
-    }
+    const QString erro =
+        TestSupport::MensagemDe<EDatabaseError>([&] { c.ExecSQL("select * from TABELA_QUE_NAO_EXISTE"); });
+    EXPECT_PRED_FORMAT2(TestSupport::Contem, erro, "TABELA_QUE_NAO_EXISTE");
 }
 
 TEST_F(DbTest, StoredProcedureOutputsAndGenerators)

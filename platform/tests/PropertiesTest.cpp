@@ -326,3 +326,81 @@ TEST(RtlProperties, SetsAsText)
     EXPECT_EQ(s, TCores{corVerde});
     EXPECT_EQ((TCores{corAzul, corVerde} * TCores{corVerde}), TCores{corVerde});
 }
+
+namespace PropDeclTest {
+
+// A record declared with initial values, a setter of its own and an owned object.
+class TPedido : public TPersistent {
+    RTL_CLASS(TPedido, TPersistent)
+public:
+    TPedido() : FCliente(std::make_shared<TBase>()) {}
+    explicit TPedido(TBlank) : FPrioridade(0), FUrgente(false) {}
+
+    RTL_PROPERTY(int, Prioridade, 5)
+    RTL_PROPERTY(bool, Urgente, true)
+    RTL_PROPERTY(QString, Obs)
+    RTL_PROPERTY_SETTER(QString, Serie, QStringLiteral("A"))
+    RTL_OWNED(TBase, Cliente)
+    RTL_PROPERTY(std::shared_ptr<TBase>, Vendedor)   // shared, not owned
+};
+
+RTL_PUBLISHED(TPedido, Prioridade, Urgente, Obs, Serie, Cliente, Vendedor)
+
+// Series are kept upper case and without blanks.
+void TPedido::setSerie(const QString &value) { FSerie = value.trimmed().toUpper(); }
+
+} // namespace PropDeclTest
+
+TEST(RtlProperties, DeclaredInitialValuesSettersAndOwnedObjects)
+{
+    using PropDeclTest::TPedido;
+    const TPedido novo;
+    EXPECT_EQ(novo.Prioridade(), 5);
+    EXPECT_TRUE(novo.Urgente());
+    EXPECT_EQ(novo.Serie(), QStringLiteral("A"));
+    EXPECT_TRUE(novo.Obs().isEmpty());
+    ASSERT_TRUE(novo.Cliente());
+    EXPECT_FALSE(novo.Vendedor());
+
+    const std::shared_ptr<TPersistent> blank = TPedido::StaticClass().Create();
+    EXPECT_EQ(GetProp<int>(*blank, u"Prioridade"), 0);
+    EXPECT_FALSE(GetProp<bool>(*blank, u"Urgente"));
+    EXPECT_EQ(GetPropValue(*blank, u"Cliente").value<std::shared_ptr<TPersistent>>(), nullptr);
+
+    std::vector<std::string> lidas;
+    for (const TPropInfo *p : GetPropList(novo))
+        lidas.push_back(p->Name);
+    EXPECT_EQ(lidas, (std::vector<std::string>{"Prioridade", "Urgente", "Obs", "Serie", "Cliente", "Vendedor"}));
+    EXPECT_EQ(GetPropInfo(novo, u"Cliente")->Kind, TPropKind::pkClass);
+    EXPECT_EQ(GetPropInfo(novo, u"Cliente")->TypeName(), QStringLiteral("TBase"));
+
+    // Writes by name go through the hand-written setter.
+    TPedido p;
+    SetPropValue(p, u"Serie", QStringLiteral("  d1 "));
+    EXPECT_EQ(p.Serie(), QStringLiteral("D1"));
+
+    // A copy owns a copy of the owned object and shares the shared one.
+    p.Cliente()->setNome(QStringLiteral("Ana"));
+    p.setVendedor(std::make_shared<TBase>());
+    TPedido copia(p);
+    ASSERT_TRUE(copia.Cliente());
+    EXPECT_NE(copia.Cliente(), p.Cliente());
+    EXPECT_EQ(copia.Cliente()->Nome(), QStringLiteral("Ana"));
+    copia.Cliente()->setNome(QStringLiteral("Bia"));
+    EXPECT_EQ(p.Cliente()->Nome(), QStringLiteral("Ana"));
+    EXPECT_EQ(copia.Vendedor(), p.Vendedor());
+    TPedido atribuida;
+    atribuida = p;
+    EXPECT_NE(atribuida.Cliente(), p.Cliente());
+    EXPECT_EQ(atribuida.Cliente()->Nome(), QStringLiteral("Ana"));
+
+    // An owned object set by name is held as given; the wrong class is refused and changes nothing.
+    auto outro = std::make_shared<TBase>();
+    SetPropValue(p, u"Cliente", QVariant::fromValue(std::shared_ptr<TPersistent>(outro)));
+    EXPECT_EQ(p.Cliente(), outro);
+    const std::shared_ptr<TPersistent> pedido = std::make_shared<TPedido>();
+    EXPECT_THROW(SetPropValue(p, u"Cliente", QVariant::fromValue(pedido)), EPropertyError);
+    EXPECT_EQ(p.Cliente(), outro);
+    p.setCliente(nullptr);
+    EXPECT_FALSE(TPedido(p).Cliente());
+}

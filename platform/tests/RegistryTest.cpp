@@ -2,6 +2,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/TestHelpers.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 using namespace Registry;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -26,17 +28,6 @@ protected:
 
     QTemporaryDir FDir;
 };
-
-template <class F>
-QString messageOf(F &&f)
-{
-    try {
-        f();
-    } catch (const ERegistryException &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 } // namespace
 
@@ -206,7 +197,7 @@ TEST_F(RegistryTest, ReadingWithAnotherTypeRaises)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(messageOf(c.read), c.message);
+        EXPECT_EQ(MensagemDe<ERegistryException>(c.read), c.message);
     }
 }
 
@@ -218,7 +209,7 @@ TEST_F(RegistryTest, WritesNeedAKeyOpenForWriting)
 
     TRegistry reader(HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(reader.OpenKeyReadOnly(QStringLiteral("K")));
-    EXPECT_EQ(messageOf([&] { reader.WriteString(QStringLiteral("V"), QStringLiteral("2")); }),
+    EXPECT_EQ(MensagemDe<ERegistryException>([&] { reader.WriteString(QStringLiteral("V"), QStringLiteral("2")); }),
               QStringLiteral("Não foi possível gravar o valor \"V\" na chave \"HKEY_LOCAL_MACHINE\\K\": "
                              "a chave foi aberta somente para leitura."));
     EXPECT_FALSE(reader.DeleteValue(QStringLiteral("V")));
@@ -227,7 +218,7 @@ TEST_F(RegistryTest, WritesNeedAKeyOpenForWriting)
     // Another handle deletes the key under the open one: writing must not bring it back silently.
     TRegistry other(HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(other.DeleteKey(QStringLiteral("K")));
-    EXPECT_EQ(messageOf([&] { writer.WriteString(QStringLiteral("V"), QStringLiteral("3")); }),
+    EXPECT_EQ(MensagemDe<ERegistryException>([&] { writer.WriteString(QStringLiteral("V"), QStringLiteral("3")); }),
               QStringLiteral("Não foi possível gravar o valor \"V\" na chave \"HKEY_LOCAL_MACHINE\\K\": "
                              "a chave não existe mais."));
     EXPECT_FALSE(other.KeyExists(QStringLiteral("K")));
@@ -242,7 +233,7 @@ TEST_F(RegistryTest, DamagedFileIsReportedAndKept)
     f.close();
 
     TRegistry reg(HKEY_LOCAL_MACHINE);
-    EXPECT_TRUE(messageOf([&] { reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true); })
+    EXPECT_TRUE(MensagemDe<ERegistryException>([&] { reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true); })
                     .startsWith(QStringLiteral("O arquivo do registro \"%1\" está danificado: ").arg(f.fileName())));
     EXPECT_THROW(reg.KeyExists(QStringLiteral("SOFTWARE")), ERegistryException);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 #include "platform/rtl/Classes.h"
+#include "tests/support/TestHelpers.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,12 +37,8 @@ TEST(RtlClasses, AddInsertDeleteAndBounds)
     l.Exchange(0, 2);
     l.Move(0, 1);
     EXPECT_EQ(Items(l), (V{"b", "c", "A"}));
-    try {
-        l.Strings(3);
-        FAIL() << "no error";
-    } catch (const EStringListError &e) {
-        EXPECT_EQ(S(e.Message()), "Índice da lista fora dos limites (3)");
-    }
+    EXPECT_EQ(S(TestSupport::MensagemDe<EStringListError>([&] { l.Strings(3); })),
+              "Índice da lista fora dos limites (3)");
     EXPECT_THROW(l.Delete(-1), EStringListError);
     EXPECT_THROW(l.Insert(5, Q("x")), EStringListError);
     l.Clear();
@@ -151,12 +148,8 @@ TEST(RtlClasses, SortedListsAndDuplicates)
     EXPECT_THROW(l.setStrings(0, Q("x")), EStringListError);
 
     l.setDuplicates(dupError);
-    try {
-        l.Add(Q("Banana"));
-        FAIL() << "no error";
-    } catch (const EStringListError &e) {
-        EXPECT_EQ(S(e.Message()), "A lista não permite valores duplicados");
-    }
+    EXPECT_EQ(S(TestSupport::MensagemDe<EStringListError>([&] { l.Add(Q("Banana")); })),
+              "A lista não permite valores duplicados");
     l.setDuplicates(dupAccept);
     l.Add(Q("BANANA"));
     EXPECT_EQ(l.Count(), 6);

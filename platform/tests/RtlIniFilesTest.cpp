@@ -1,7 +1,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
-#include <QFile>
+#include "tests/support/TestHelpers.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -30,16 +30,10 @@ protected:
 
     void WriteRaw(const QByteArray &bytes, const char *name = "Caminho.ini") const
     {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        TestSupport::GravaArquivo(Path(name), bytes);
     }
 
-    QByteArray ReadRaw(const char *name = "Caminho.ini") const
-    {
-        QFile f(Path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray ReadRaw(const char *name = "Caminho.ini") const { return TestSupport::LeArquivo(Path(name)); }
 
     QTemporaryDir FTmp;
 };
@@ -194,10 +188,6 @@ TEST_F(RtlIniFiles, RefusesWritesThatWouldCorruptOrLoseData)
         EXPECT_EQ(ReadRaw(), kSample) << c.ident;
     }
     TIniFile nowhere(FTmp.path() + QStringLiteral("/falta/pasta/x.ini"));
-    try {
-        nowhere.WriteString(Q("a"), Q("b"), Q("c"));
-        FAIL() << "no error";
-    } catch (const EIniFileException &e) {
-        EXPECT_EQ(S(e.Message()), "Não foi possível gravar em " + S(nowhere.FileName()));
-    }
+    EXPECT_EQ(S(TestSupport::MensagemDe<EIniFileException>([&] { nowhere.WriteString(Q("a"), Q("b"), Q("c")); })),
+              "Não foi possível gravar em " + S(nowhere.FileName()));
 }

@@ -1,8 +1,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/TestHelpers.h"
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -422,11 +422,7 @@ TEST(RtlSysUtils, FilesAndFolders)
 
     const QString file = dir + QStringLiteral("/a.txt");
     EXPECT_FALSE(FileExists(file));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
+    TestSupport::GravaArquivo(file, "x");
     EXPECT_TRUE(FileExists(file));
     EXPECT_FALSE(DirectoryExists(file));
     EXPECT_FALSE(DeleteFile(dir));

@@ -226,4 +226,45 @@ bool THttpTestServer::WaitForRequests(int count, int timeoutMs) const
     return d->Chegou.wait_for(l, std::chrono::milliseconds(timeoutMs), [&] { return d->Recebidas.size() >= count; });
 }
 
+quint16 ClosedPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();   // closed when `s` goes
+}
+
+TLinkTestServer::TLinkTestServer(const QByteArray &redirectTo)
+    : FServer([redirectTo](const THttpRequest &r) {
+          THttpResponse resposta;
+          if (r.Path == "/ok") {
+              resposta.Body = "ok";
+          } else if (r.Path == "/trezentos") {
+              resposta.Status = 300;
+          } else if (r.Path == "/redir") {
+              resposta.Status = 302;
+              resposta.Headers.append({QByteArray("Location"), redirectTo});
+          } else {
+              resposta.Status = 404;
+          }
+          return resposta;
+      })
+{
+}
+
+QString TLinkTestServer::Url(const char *path) const
+{
+    return FServer.Url() + QLatin1String(path);
+}
+
+QString TLinkTestServer::Address(const char *path) const
+{
+    return QStringLiteral("127.0.0.1:%1%2").arg(FServer.Port()).arg(QLatin1String(path));
+}
+
+QByteArray TLinkTestServer::LastAgent() const
+{
+    const auto pedidos = FServer.Requests();
+    return pedidos.isEmpty() ? QByteArray() : pedidos.last().Header("User-Agent");
+}
+
 } // namespace TestSupport

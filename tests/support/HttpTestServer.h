@@ -70,4 +70,21 @@ private:
     std::unique_ptr<TImpl> d;
 };
 
+// A port of the loopback where nobody listens (free when asked).
+quint16 ClosedPort();
+
+// A loopback site for link and connectivity checks: /ok answers 200 "ok", /trezentos 300, /redir 302 to
+// `redirectTo`, anything else 404.
+class TLinkTestServer {
+public:
+    explicit TLinkTestServer(const QByteArray &redirectTo = "/ok");
+    QString Url(const char *path) const;       // "http://127.0.0.1:PORT" and the path
+    QString Address(const char *path) const;   // the same without "http://"
+    // User-Agent of the last request; empty before any.
+    QByteArray LastAgent() const;
+
+private:
+    THttpTestServer FServer;
+};
+
 } // namespace TestSupport
