@@ -105,7 +105,10 @@ TEST(DbHandlesTest, FailuresRepeatedDoNotGrowTheProcess)
     runMany(*c, lista, 400);
     const qint64 after = residentKb();
     ASSERT_GT(before, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer freed memory is held back on purpose; its leak checker judges instead.
     EXPECT_LT(after - before, 3 * 1024) << "VmRSS " << before << " kB -> " << after << " kB";
+#endif
 
     // The data is as it was.
     TQuery q(c.get());
@@ -129,9 +132,10 @@ TEST(DbHandlesTest, FailuresRepeatedLeaveNoStatementOrTransactionOnTheServer)
     prepareTable(c);
     auto onServer = [&c] {
         TQuery q(&c);
-        q.SQL().setText("select (select count(*) from MON$STATEMENTS s where s.MON$ATTACHMENT_ID = current_connection) "
-                        "as S, (select count(*) from MON$TRANSACTIONS t where t.MON$ATTACHMENT_ID = current_connection) "
-                        "as T from RDB$DATABASE");
+        q.SQL().setText("select "
+                        "(select count(*) from MON$STATEMENTS s where s.MON$ATTACHMENT_ID = current_connection) as S, "
+                        "(select count(*) from MON$TRANSACTIONS t where t.MON$ATTACHMENT_ID = current_connection) as T "
+                        "from RDB$DATABASE");
         q.Open();
         return std::pair(q.FieldByName("S").AsInteger(), q.FieldByName("T").AsInteger());
     };
