@@ -1445,7 +1445,7 @@ void TQuery::Execute(bool wantRows)
             own.reset();
         else
             FConnection->TransactionEnded();
-    } else {
+    } else if (own) {
         Status st;
         if (!endTransaction(own, true, st))
             st.check();
