@@ -1060,17 +1060,25 @@ void TQuery::Detach()
     FConnection = nullptr;
 }
 
+namespace {
+// Frees a prepared statement on the server; the handle lets it go whatever the answer.
+void freeStatement(TFbRef<IStatement> &statement)
+{
+    if (!statement)
+        return;
+    Status st;
+    statement->free(&st);
+    if (!st.failed())
+        statement.Forget();
+    statement.reset();
+}
+} // namespace
+
 void TQuery::Unprepare()
 {
     Close();
     FInput.reset();
-    if (FStatement) {
-        Status st;
-        FStatement->free(&st);
-        if (!st.failed())
-            FStatement.Forget();
-        FStatement.reset();
-    }
+    freeStatement(FStatement);
 }
 
 void TQuery::SyncParams()
@@ -1133,14 +1141,26 @@ void TQuery::Prepare()
         endTransaction(own, true, st2);
     }
     st.check();
+    try {
+        FInput = Describe(statement.get());
+    } catch (...) {
+        freeStatement(statement);
+        throw;
+    }
+    FStatement = std::move(statement);
+}
+
+// The statement's inputs and outputs, described completely before the statement is kept, so that a
+// failure leaves the query unprepared.
+std::unique_ptr<TQuery::TInputCache> TQuery::Describe(IStatement *statement)
+{
+    Status st;
     const unsigned stmtType = statement->getType(&st);
     st.check();
     // A transaction started by a statement would belong to nobody: the connection opens transactions.
     if (stmtType == isc_info_sql_stmt_start_trans)
         throw EDatabaseError(QStringLiteral("O comando SET TRANSACTION não é aceito: a transação é iniciada pela "
                                             "conexão (StartTransaction)."));
-
-    // Described completely before it is kept, so that a failure leaves the query unprepared.
     auto input = std::make_unique<TInputCache>();
     input->Described.reset(statement->getInputMetadata(&st));
     st.check();
@@ -1162,8 +1182,7 @@ void TQuery::Prepare()
     input->NewTypes.resize(n);
     input->NewLengths.resize(n);
     input->NewScales.resize(n);
-    FInput = std::move(input);
-    FStatement = std::move(statement);
+    return input;
 }
 
 namespace {

@@ -298,6 +298,8 @@ public:
 
 private:
     void SyncParams();
+    struct TInputCache;
+    static std::unique_ptr<TInputCache> Describe(Firebird::IStatement *statement);
     void Execute(bool wantRows);
     // The steps of Execute: encode the values, lay out the input message, fill it (blobs are written in
     // `tra`), run the statement and read its rows. `ended` tells that the statement ended `tra`.
@@ -315,7 +317,6 @@ private:
     std::vector<int> FParamMap;   // statement position -> index in FParams
     TFbRef<Firebird::IStatement> FStatement;
     std::unique_ptr<TRowSet> FRows;
-    struct TInputCache;
     std::unique_ptr<TInputCache> FInput;
     bool FActive = false;
     int FRow = 0;

@@ -74,6 +74,7 @@ std::vector<TCaso> casos(const QString &otherDatabase)
              c.ExecSQL("commit");
              throw EDatabaseError("fim");
          }},
+        {"set transaction", [](TConnection &c) { c.ExecSQL("set transaction"); }},
         {"attachment",
          [otherDatabase](TConnection &c) {
              TConnection other;
