@@ -1,5 +1,6 @@
 #include "foundation/data/UCampoUtil.h"
 #include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 #include "platform/rtl/Exception.h"
 #include <QRegularExpression>
 
@@ -29,20 +30,15 @@ QString ValorSql(TpDominio pTipo, const QString &pValor, const QString &pCampo)
     return valor;
 }
 
-// One change in a transaction that ends here (the older units' "transaction 1").
+// One change in a transaction that ends here (the older units' "transaction 1"): a caller's open
+// transaction is committed with it, and left to the caller when the change fails.
 void Executa(Db::TConnection &c, const QString &pSql)
 {
-    const bool propria = !c.InTransaction();
-    if (propria)
-        c.StartTransaction();
-    try {
-        c.ExecSQL(pSql);
+    Db::TTransactionGuard transacao(c);
+    c.ExecSQL(pSql);
+    transacao.Commit();
+    if (!transacao.Owns())
         c.Commit();
-    } catch (...) {
-        if (propria && c.InTransaction())
-            c.Rollback();
-        throw;
-    }
 }
 
 void PreencheNulos(Db::TConnection &c, const QString &pTabela, const QString &pCampo, TpDominio pTipo,

@@ -3,6 +3,7 @@
 #include "foundation/print/PFQReport.h"
 #include "foundation/print/UnitRel.h"
 #include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 #include "platform/os/Os.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Win1252.h"
@@ -784,46 +785,40 @@ void GravaConfiguracaoImpressao(Db::TConnection &conexao, const QString &sistema
     // A row the caller keeps locked makes the save fail at once instead of freezing the window.
     propria.TxOptions().Wait = false;
     propria.Open();
-    propria.StartTransaction();
-    try {
-        Db::TQuery consulta(&propria);
-        consulta.SQL().setText(QStringLiteral(
-            "SELECT NUMERORELATORIO FROM RELATORP "
-            "WHERE SISTEMA = :PSistema AND OPCAOMENU = :POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"));
-        consulta.ParamByName(u"PSistema").setAsString(sistema);
-        consulta.ParamByName(u"POpcaoMenu").setAsString(opcaoMenu);
-        consulta.ParamByName(u"PConfigLocal").setAsString(configLocal);
-        consulta.Open();
-        const bool existe = !consulta.IsEmpty();
-        const int numero = existe ? consulta.FieldByName(u"NUMERORELATORIO").AsInteger() : 0;
-        consulta.Close();
+    Db::TTransactionGuard transacao(propria);
+    Db::TQuery consulta(&propria);
+    consulta.SQL().setText(QStringLiteral(
+        "SELECT NUMERORELATORIO FROM RELATORP "
+        "WHERE SISTEMA = :PSistema AND OPCAOMENU = :POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"));
+    consulta.ParamByName(u"PSistema").setAsString(sistema);
+    consulta.ParamByName(u"POpcaoMenu").setAsString(opcaoMenu);
+    consulta.ParamByName(u"PConfigLocal").setAsString(configLocal);
+    consulta.Open();
+    const bool existe = !consulta.IsEmpty();
+    const int numero = existe ? consulta.FieldByName(u"NUMERORELATORIO").AsInteger() : 0;
+    consulta.Close();
 
-        Db::TQuery grava(&propria);
-        if (existe)
-            grava.SQL().setText(QStringLiteral(
-                "UPDATE RELATORP SET TAMFONTEWIN = :TAMFONTEWIN, ZOOM = :ZOOM, NOMEFONTE = :NOMEFONTE, "
-                "ESTILOFONTE = :ESTILOFONTE WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
-                "AND NUMERORELATORIO = :NUMERORELATORIO AND CONFIGLOCAL = :CONFIGLOCAL"));
-        else
-            grava.SQL().setText(QStringLiteral(
-                "INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMFONTEWIN, ZOOM, "
-                "NOMEFONTE, ESTILOFONTE) VALUES (:SISTEMA, :OPCAOMENU, :NUMERORELATORIO, :CONFIGLOCAL, "
-                ":TAMFONTEWIN, :ZOOM, :NOMEFONTE, :ESTILOFONTE)"));
-        grava.ParamByName(u"SISTEMA").setAsString(sistema);
-        grava.ParamByName(u"OPCAOMENU").setAsString(opcaoMenu);
-        grava.ParamByName(u"NUMERORELATORIO").setAsInteger(numero);
-        grava.ParamByName(u"CONFIGLOCAL").setAsString(configLocal);
-        grava.ParamByName(u"TAMFONTEWIN").setAsInteger(tamFonteWin);
-        grava.ParamByName(u"ZOOM").setAsInteger(zoom);
-        grava.ParamByName(u"NOMEFONTE").setAsString(nomeFonte);
-        grava.ParamByName(u"ESTILOFONTE").setAsString(printfast::EstiloFonteParaTexto(estiloFonte));
-        grava.ExecSQL();
-        propria.Commit();
-    } catch (...) {
-        if (propria.InTransaction())
-            propria.Rollback();
-        throw;
-    }
+    Db::TQuery grava(&propria);
+    if (existe)
+        grava.SQL().setText(QStringLiteral(
+            "UPDATE RELATORP SET TAMFONTEWIN = :TAMFONTEWIN, ZOOM = :ZOOM, NOMEFONTE = :NOMEFONTE, "
+            "ESTILOFONTE = :ESTILOFONTE WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
+            "AND NUMERORELATORIO = :NUMERORELATORIO AND CONFIGLOCAL = :CONFIGLOCAL"));
+    else
+        grava.SQL().setText(QStringLiteral(
+            "INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMFONTEWIN, ZOOM, "
+            "NOMEFONTE, ESTILOFONTE) VALUES (:SISTEMA, :OPCAOMENU, :NUMERORELATORIO, :CONFIGLOCAL, "
+            ":TAMFONTEWIN, :ZOOM, :NOMEFONTE, :ESTILOFONTE)"));
+    grava.ParamByName(u"SISTEMA").setAsString(sistema);
+    grava.ParamByName(u"OPCAOMENU").setAsString(opcaoMenu);
+    grava.ParamByName(u"NUMERORELATORIO").setAsInteger(numero);
+    grava.ParamByName(u"CONFIGLOCAL").setAsString(configLocal);
+    grava.ParamByName(u"TAMFONTEWIN").setAsInteger(tamFonteWin);
+    grava.ParamByName(u"ZOOM").setAsInteger(zoom);
+    grava.ParamByName(u"NOMEFONTE").setAsString(nomeFonte);
+    grava.ParamByName(u"ESTILOFONTE").setAsString(printfast::EstiloFonteParaTexto(estiloFonte));
+    grava.ExecSQL();
+    transacao.Commit();
 }
 
 // ---- opening a finished job ----

@@ -36,21 +36,46 @@ IMaster *master()
 // One status wrapper per call site; checks after each call.
 class Status {
 public:
-    Status() : FStatus(master()->getStatus()), FWrap(FStatus) {}
-    ~Status() { FStatus->dispose(); }
+    Status() : FStatus(master()->getStatus()), FWrap(FStatus.get()) {}
     CheckStatusWrapper *operator&() { return &FWrap; }
     void check()
     {
         if (FWrap.getState() & IStatus::STATE_ERRORS)
-            raise(FStatus);
+            raise(FStatus.get());
     }
     bool failed() const { return (const_cast<CheckStatusWrapper &>(FWrap).getState() & IStatus::STATE_ERRORS) != 0; }
     void clear() { FWrap.init(); }
 
 private:
-    IStatus *FStatus;
+    TFbRef<IStatus> FStatus;
     CheckStatusWrapper FWrap;
 };
+
+// Ends a transaction; the handle lets it go whatever the server answered. A commit that fails is rolled
+// back. False (with the server's error in `st`) when the commit or rollback failed.
+bool endTransaction(TFbRef<ITransaction> &tra, bool commit, Status &st)
+{
+    if (!tra)
+        return true;
+    if (commit) {
+        tra->commit(&st);
+        if (!st.failed()) {
+            tra.Forget();
+            return true;
+        }
+        Status s2;
+        tra->rollback(&s2);
+        if (!s2.failed())
+            tra.Forget();
+        tra.reset();
+        return false;
+    }
+    tra->rollback(&st);
+    if (!st.failed())
+        tra.Forget();
+    tra.reset();
+    return !st.failed();
+}
 
 constexpr int kIscDateOffset = 15018;   // 1858-11-17 .. 1899-12-30
 constexpr unsigned kCsWin1252 = 53;
@@ -398,7 +423,7 @@ public:
             memcpy(&id, row + c.Offset, sizeof id);
             QByteArray content;
             Status st;
-            IBlob *blob = att->openBlob(&st, tra, &id, 0, nullptr);
+            TFbRef<IBlob> blob(att->openBlob(&st, tra, &id, 0, nullptr));
             st.check();
             char buf[32768];
             for (;;) {
@@ -410,12 +435,12 @@ public:
                 }
                 if (r == IStatus::RESULT_NO_DATA)
                     break;
-                blob->release();
                 st.check();
                 break;
             }
             blob->close(&st);
             st.check();
+            blob.Forget();
             const quint64 idx = Blobs.size();
             Blobs.push_back(content);
             memcpy(row + c.Offset, &idx, sizeof idx);
@@ -885,8 +910,7 @@ void TConnection::Open()
         charset = QStringLiteral("WIN1252");
 
     Status st;
-    IUtil *util = master()->getUtilInterface();
-    IXpbBuilder *dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    TFbRef<IXpbBuilder> dpb(master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
     st.check();
     dpb->insertString(&st, isc_dpb_user_name, Param(QStringLiteral("User_Name")).toUtf8().constData());
     dpb->insertString(&st, isc_dpb_password, Param(QStringLiteral("Password")).toUtf8().constData());
@@ -894,12 +918,11 @@ void TConnection::Open()
     dpb->insertInt(&st, isc_dpb_sql_dialect, FDialect);
     dpb->insertTag(&st, isc_dpb_utf8_filename);
     st.check();
-    IProvider *prov = master()->getDispatcher();
-    IAttachment *att = prov->attachDatabase(&st, database.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
+    TFbRef<IProvider> prov(master()->getDispatcher());
+    TFbRef<IAttachment> att(prov->attachDatabase(&st, database.toUtf8().constData(), dpb->getBufferLength(&st),
+                                                 dpb->getBuffer(&st)));
     st.check();
-    FAttachment = att;
+    FAttachment = std::move(att);
 }
 
 void TConnection::ReleaseStatements()
@@ -914,25 +937,20 @@ void TConnection::Close()
         return;
     ReleaseStatements();
     Status st;
-    if (FTransaction) {
-        FTransaction->rollback(&st);
-        if (st.failed())
-            FTransaction->release();
-        FTransaction = nullptr;
-        st.clear();
-    }
+    endTransaction(FTransaction, false, st);
+    st.clear();
     FAttachment->detach(&st);
-    if (st.failed())
-        FAttachment->release();
-    FAttachment = nullptr;
+    if (!st.failed())
+        FAttachment.Forget();
+    FAttachment.reset();
 }
 
-ITransaction *TConnection::StartOwnTransaction(bool readOnly) const
+TFbRef<ITransaction> TConnection::StartOwnTransaction(bool readOnly) const
 {
     if (!FAttachment)
         throw EDatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
     Status st;
-    IXpbBuilder *tpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+    TFbRef<IXpbBuilder> tpb(master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0));
     st.check();
     tpb->insertTag(&st, readOnly ? isc_tpb_read : isc_tpb_write);
     switch (FTxOptions.Isolation) {
@@ -945,8 +963,7 @@ ITransaction *TConnection::StartOwnTransaction(bool readOnly) const
     }
     tpb->insertTag(&st, FTxOptions.Wait ? isc_tpb_wait : isc_tpb_nowait);
     st.check();
-    ITransaction *tra = FAttachment->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
-    tpb->dispose();
+    TFbRef<ITransaction> tra(FAttachment->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st)));
     st.check();
     return tra;
 }
@@ -964,23 +981,23 @@ void TConnection::Commit()
         return;
     Status st;
     FTransaction->commit(&st);
-    st.check();
-    FTransaction = nullptr;
+    st.check();   // a failed commit leaves the transaction open for the caller's rollback
+    FTransaction.Forget();
 }
 
 void TConnection::Rollback()
 {
     if (!FTransaction)
         return;
+    // The transaction is gone on the server side whatever the outcome; it is forgotten here too.
     Status st;
-    FTransaction->rollback(&st);
-    if (st.failed()) {
-        // The transaction is gone on the server side whatever the outcome; forget it here too.
-        FTransaction->release();
-        FTransaction = nullptr;
+    if (!endTransaction(FTransaction, false, st))
         st.check();
-    }
-    FTransaction = nullptr;
+}
+
+void TConnection::TransactionEnded()
+{
+    FTransaction.reset();
 }
 
 qint64 TConnection::ExecSQL(const QString &sql)
@@ -1002,9 +1019,9 @@ void TConnection::UnregisterQuery(TQuery *q)
 
 // The input message of the prepared statement, rebuilt only when the kinds of the bound values change.
 struct TQuery::TInputCache {
-    IMessageMetadata *Described = nullptr;   // as the statement describes its inputs
-    IMessageMetadata *Bound = nullptr;       // with the types we send
-    std::vector<unsigned> Types;             // per position, the type we send (0 = described type)
+    TFbRef<IMessageMetadata> Described;   // as the statement describes its inputs
+    TFbRef<IMessageMetadata> Bound;       // with the types we send
+    std::vector<unsigned> Types;          // per position, the type we send (0 = described type)
     std::vector<unsigned> Lengths;
     std::vector<int> Scales;
     std::vector<unsigned> Offsets, NullOffsets;
@@ -1014,7 +1031,7 @@ struct TQuery::TInputCache {
     std::vector<int> DescribedSubTypes;
     std::vector<unsigned char> Buffer;
     // Output of the statement, described once.
-    IMessageMetadata *Output = nullptr;
+    TFbRef<IMessageMetadata> Output;
     std::shared_ptr<const TRowLayout> Layout;
     bool HasCursor = false;
     // Scratch space of one execution, kept to avoid allocations.
@@ -1022,12 +1039,6 @@ struct TQuery::TInputCache {
     std::vector<unsigned> NewTypes, NewLengths;
     std::vector<int> NewScales;
     Status St;   // reused by every execution
-    ~TInputCache()
-    {
-        if (Output) Output->release();
-        if (Bound) Bound->release();
-        if (Described) Described->release();
-    }
 };
 
 TQuery::TQuery(TConnection *connection) : FConnection(connection)
@@ -1049,17 +1060,25 @@ void TQuery::Detach()
     FConnection = nullptr;
 }
 
+namespace {
+// Frees a prepared statement on the server; the handle lets it go whatever the answer.
+void freeStatement(TFbRef<IStatement> &statement)
+{
+    if (!statement)
+        return;
+    Status st;
+    statement->free(&st);
+    if (!st.failed())
+        statement.Forget();
+    statement.reset();
+}
+} // namespace
+
 void TQuery::Unprepare()
 {
     Close();
     FInput.reset();
-    if (FStatement) {
-        Status st;
-        FStatement->free(&st);
-        if (st.failed())
-            FStatement->release();
-        FStatement = nullptr;
-    }
+    freeStatement(FStatement);
 }
 
 void TQuery::SyncParams()
@@ -1101,46 +1120,69 @@ void TQuery::Prepare()
         return;
     if (!FConnection)
         throw Rtl::Exception(QStringLiteral("Objeto de conexão não informado"));
+    // The server reads the text up to a NUL: "delete from T\0 where ..." would delete every row.
+    if (FParsedText.contains(QChar(0)))
+        throw EDatabaseError(QStringLiteral("O comando SQL contém um caractere nulo e não foi executado."));
     if (!FConnection->Connected())
         FConnection->Open();
     const QByteArray text = Rtl::ToWin1252OrThrow(FParsedText);
+    TFbRef<ITransaction> own;
     ITransaction *tra = FConnection->Transaction();
-    ITransaction *own = nullptr;
-    if (!tra)
-        tra = own = FConnection->StartOwnTransaction(true);
+    if (!tra) {
+        own = FConnection->StartOwnTransaction(true);
+        tra = own.get();
+    }
     Status st;
-    FStatement = FConnection->Attachment()->prepare(&st, tra, text.size(), text.constData(),
-                                                    FConnection->Dialect(), IStatement::PREPARE_PREFETCH_METADATA);
-    if (own) {
+    TFbRef<IStatement> statement(FConnection->Attachment()->prepare(&st, tra, text.size(), text.constData(),
+                                                                    FConnection->Dialect(),
+                                                                    IStatement::PREPARE_PREFETCH_METADATA));
+    {
         Status st2;
-        own->commit(&st2);
-        if (st2.failed())
-            own->release();
+        endTransaction(own, true, st2);
     }
     st.check();
-    FInput = std::make_unique<TInputCache>();
-    FInput->Described = FStatement->getInputMetadata(&st);
+    try {
+        FInput = Describe(statement.get());
+    } catch (...) {
+        freeStatement(statement);
+        throw;
+    }
+    FStatement = std::move(statement);
+}
+
+// The statement's inputs and outputs, described completely before the statement is kept, so that a
+// failure leaves the query unprepared.
+std::unique_ptr<TQuery::TInputCache> TQuery::Describe(IStatement *statement)
+{
+    Status st;
+    const unsigned stmtType = statement->getType(&st);
     st.check();
-    const unsigned n = FInput->Described->getCount(&st);
+    // A transaction started by a statement would belong to nobody: the connection opens transactions.
+    if (stmtType == isc_info_sql_stmt_start_trans)
+        throw EDatabaseError(QStringLiteral("O comando SET TRANSACTION não é aceito: a transação é iniciada pela "
+                                            "conexão (StartTransaction)."));
+    auto input = std::make_unique<TInputCache>();
+    input->Described.reset(statement->getInputMetadata(&st));
+    st.check();
+    const unsigned n = input->Described->getCount(&st);
     for (unsigned i = 0; i < n; ++i) {
-        FInput->DescribedTypes.push_back(FInput->Described->getType(&st, i));
-        FInput->DescribedLengths.push_back(FInput->Described->getLength(&st, i));
-        FInput->DescribedCharSets.push_back(FInput->Described->getCharSet(&st, i));
-        FInput->DescribedSubTypes.push_back(FInput->Described->getSubType(&st, i));
+        input->DescribedTypes.push_back(input->Described->getType(&st, i));
+        input->DescribedLengths.push_back(input->Described->getLength(&st, i));
+        input->DescribedCharSets.push_back(input->Described->getCharSet(&st, i));
+        input->DescribedSubTypes.push_back(input->Described->getSubType(&st, i));
     }
     st.check();
-    FInput->Output = FStatement->getOutputMetadata(&st);
+    input->Output.reset(statement->getOutputMetadata(&st));
     st.check();
     auto layout = std::make_shared<TRowLayout>();
-    layout->Describe(FInput->Output);
-    FInput->Layout = layout;
-    const unsigned stmtType = FStatement->getType(&st);
-    st.check();
-    FInput->HasCursor = stmtType == isc_info_sql_stmt_select || stmtType == isc_info_sql_stmt_select_for_upd;
-    FInput->Texts.resize(n);
-    FInput->NewTypes.resize(n);
-    FInput->NewLengths.resize(n);
-    FInput->NewScales.resize(n);
+    layout->Describe(input->Output.get());
+    input->Layout = layout;
+    input->HasCursor = stmtType == isc_info_sql_stmt_select || stmtType == isc_info_sql_stmt_select_for_upd;
+    input->Texts.resize(n);
+    input->NewTypes.resize(n);
+    input->NewLengths.resize(n);
+    input->NewScales.resize(n);
+    return input;
 }
 
 namespace {
@@ -1188,231 +1230,250 @@ void chooseType(const TParam &p, unsigned described, unsigned &type, unsigned &l
 }
 } // namespace
 
+void TQuery::EncodeValues()
+{
+    TInputCache &in = *FInput;
+    const unsigned n = static_cast<unsigned>(in.DescribedTypes.size());
+    // Text values encoded once; they decide the lengths of the message.
+    for (unsigned i = 0; i < n; ++i) {
+        QByteArray &text = in.Texts[i];
+        text = QByteArray();
+        const TParam &p = FParams[FParamMap[i]];
+        if (!p.IsNull()) {
+            const TFieldType t = p.DataType();
+            if (t == TFieldType::ftString || t == TFieldType::ftMemo || t == TFieldType::ftUnknown)
+                text = Rtl::ToWin1252OrThrow(p.RawValue().toString());
+            else if (t == TFieldType::ftBlob)
+                text = p.RawValue().toByteArray();
+            else if (in.DescribedTypes[i] == SQL_BLOB)
+                text = Rtl::ToWin1252OrThrow(p.AsString());
+        }
+        chooseType(p, in.DescribedTypes[i], in.NewTypes[i], in.NewLengths[i], in.NewScales[i], text);
+        // A VARCHAR message holds 32765 bytes; a longer value would reach the server cut short.
+        if (in.NewTypes[i] == SQL_VARYING && in.NewLengths[i] > kMaxVarchar)
+            throw EDatabaseError(QStringLiteral("O valor do parâmetro %1 tem %2 bytes e excede o limite de %3 bytes.")
+                                     .arg(p.Name())
+                                     .arg(in.NewLengths[i])
+                                     .arg(kMaxVarchar));
+    }
+}
+
+void TQuery::LayOutInputMessage()
+{
+    TInputCache &in = *FInput;
+    Status &st = in.St;
+    const unsigned n = static_cast<unsigned>(in.DescribedTypes.size());
+    std::vector<unsigned> &types = in.NewTypes, &lengths = in.NewLengths;
+    std::vector<int> &scales = in.NewScales;
+    // Rebuilt only when a type or a text length grew.
+    bool rebuild = !in.Bound || types != in.Types || scales != in.Scales;
+    if (!rebuild)
+        for (unsigned i = 0; i < n; ++i)
+            if (lengths[i] > in.Lengths[i]) { rebuild = true; break; }
+    if (!rebuild)
+        return;
+    for (unsigned i = 0; i < n; ++i)
+        if (types[i] == SQL_VARYING)
+            lengths[i] = std::max(lengths[i], 64u);
+    TFbRef<IMetadataBuilder> b(in.Described->getBuilder(&st));
+    st.check();
+    for (unsigned i = 0; i < n; ++i) {
+        b->setType(&st, i, types[i] | 1);
+        if (types[i] == SQL_BLOB)
+            b->setSubType(&st, i, in.DescribedSubTypes[i]);
+        else
+            b->setSubType(&st, i, 0);
+        b->setLength(&st, i, lengths[i]);
+        b->setScale(&st, i, scales[i]);
+        if (types[i] == SQL_VARYING)
+            b->setCharSet(&st, i, p_isBytes(FParams[FParamMap[i]]) ? kCsOctets : kCsWin1252);
+        else if (types[i] == SQL_BLOB)
+            b->setCharSet(&st, i, in.DescribedCharSets[i]);
+    }
+    TFbRef<IMessageMetadata> meta(b->getMetadata(&st));
+    st.check();
+    std::vector<unsigned> offsets(n), nullOffsets(n);
+    for (unsigned i = 0; i < n; ++i) {
+        offsets[i] = meta->getOffset(&st, i);
+        nullOffsets[i] = meta->getNullOffset(&st, i);
+    }
+    const unsigned length = meta->getMessageLength(&st);
+    st.check();
+    in.Bound = std::move(meta);
+    in.Types = types;
+    in.Lengths = lengths;
+    in.Scales = scales;
+    in.Offsets = std::move(offsets);
+    in.NullOffsets = std::move(nullOffsets);
+    in.Buffer.assign(length, 0);
+}
+
+void TQuery::FillInputMessage(ITransaction *tra)
+{
+    TInputCache &in = *FInput;
+    Status &st = in.St;
+    const unsigned n = static_cast<unsigned>(in.DescribedTypes.size());
+    unsigned char *buf = in.Buffer.data();
+    for (unsigned i = 0; i < n; ++i) {
+        const TParam &p = FParams[FParamMap[i]];
+        short *nullFlag = reinterpret_cast<short *>(buf + in.NullOffsets[i]);
+        unsigned char *d = buf + in.Offsets[i];
+        if (p.IsNull()) {
+            *nullFlag = -1;
+            continue;
+        }
+        *nullFlag = 0;
+        QByteArray &text = in.Texts[i];
+        switch (in.Types[i]) {
+        case SQL_VARYING: {
+            if (text.isNull())
+                text = Rtl::ToWin1252OrThrow(p.AsString());
+            const unsigned short len = static_cast<unsigned short>(text.size());
+            memcpy(d, &len, 2);
+            memcpy(d + 2, text.constData(), len);
+            break;
+        }
+        case SQL_INT64: {
+            qint64 v = in.Scales[i] == -4 ? p.AsCurrency().Raw() : p.AsLargeInt();
+            memcpy(d, &v, 8);
+            break;
+        }
+        case SQL_DOUBLE: {
+            double v = p.AsFloat();
+            memcpy(d, &v, 8);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP ts = toTimestamp(p.AsDateTime().Value());
+            memcpy(d, &ts, sizeof ts);
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE v = toTimestamp(p.AsDateTime().Value()).timestamp_date;
+            memcpy(d, &v, 4);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME v = toTimestamp(p.AsDateTime().Value()).timestamp_time;
+            memcpy(d, &v, 4);
+            break;
+        }
+        case SQL_BOOLEAN: *d = p.AsBoolean() ? 1 : 0; break;
+        case SQL_SHORT: {
+            qint16 v = p.AsBoolean() ? 1 : 0;
+            memcpy(d, &v, 2);
+            break;
+        }
+        case SQL_BLOB: {
+            ISC_QUAD id;
+            TFbRef<IBlob> blob(FConnection->Attachment()->createBlob(&st, tra, &id, 0, nullptr));
+            st.check();
+            for (qsizetype pos = 0; pos < text.size();) {
+                const unsigned chunk = static_cast<unsigned>(std::min<qsizetype>(text.size() - pos, 32767));
+                blob->putSegment(&st, chunk, text.constData() + pos);
+                st.check();
+                pos += chunk;
+            }
+            blob->close(&st);
+            st.check();
+            blob.Forget();
+            memcpy(d, &id, sizeof id);
+            break;
+        }
+        }
+    }
+}
+
+void TQuery::FetchRows(ITransaction *tra, TRowSet *rows)
+{
+    TInputCache &in = *FInput;
+    Status &st = in.St;
+    TFbRef<IResultSet> rs(FStatement->openCursor(&st, tra, in.Bound.get(), in.Buffer.data(), in.Output.get(), 0));
+    st.check();
+    if (rows) {
+        const bool hasBlobs = in.Layout->HasBlobs;
+        for (;;) {
+            unsigned char *row = rows->AppendRow();
+            const int r = rs->fetchNext(&st, row);
+            if (r != IStatus::RESULT_OK) {
+                rows->Data.resize(rows->Data.size() - rows->RowLength);
+                --rows->Count;
+                st.check();
+                break;
+            }
+            if (hasBlobs)
+                rows->LoadBlobs(FConnection->Attachment(), tra);
+        }
+    }
+    rs->close(&st);
+    st.check();
+    rs.Forget();
+}
+
+std::unique_ptr<TRowSet> TQuery::RunStatement(ITransaction *tra, bool wantRows, bool &ended)
+{
+    TInputCache &in = *FInput;
+    Status &st = in.St;
+    std::unique_ptr<TRowSet> rows;
+    if (!in.Layout->Columns.empty())
+        rows = std::make_unique<TRowSet>(in.Layout);
+    ended = false;
+    if (in.HasCursor) {
+        FetchRows(tra, wantRows ? rows.get() : nullptr);
+        return rows;
+    }
+    unsigned char *out = rows ? rows->AppendRow() : nullptr;
+    ITransaction *after = FStatement->execute(&st, tra, in.Bound.get(), in.Buffer.data(),
+                                              rows ? in.Output.get() : nullptr, out);
+    st.check();
+    // COMMIT or ROLLBACK without RETAIN: the transaction is over and its handle left to us to let go.
+    ended = after == nullptr;
+    if (out)
+        rows->LoadBlobs(FConnection->Attachment(), tra);
+    FRowsAffected = -1;   // asked of the statement only when wanted
+    return rows;
+}
+
 void TQuery::Execute(bool wantRows)
 {
     Prepare();
     Close();
     FRowsAffected = 0;
-    TInputCache &in = *FInput;
-    Status &st = in.St;
-    st.clear();
-    const unsigned n = static_cast<unsigned>(in.DescribedTypes.size());
+    FInput->St.clear();
+    EncodeValues();
+    LayOutInputMessage();
 
-    // Text values encoded once; they decide the lengths of the message.
-    std::vector<QByteArray> &texts = in.Texts;
-    std::vector<unsigned> &types = in.NewTypes, &lengths = in.NewLengths;
-    std::vector<int> &scales = in.NewScales;
-    for (unsigned i = 0; i < n; ++i) {
-        texts[i] = QByteArray();
-        const TParam &p = FParams[FParamMap[i]];
-        if (!p.IsNull()) {
-            const TFieldType t = p.DataType();
-            if (t == TFieldType::ftString || t == TFieldType::ftMemo || t == TFieldType::ftUnknown)
-                texts[i] = Rtl::ToWin1252OrThrow(p.RawValue().toString());
-            else if (t == TFieldType::ftBlob)
-                texts[i] = p.RawValue().toByteArray();
-            else if (in.DescribedTypes[i] == SQL_BLOB)
-                texts[i] = Rtl::ToWin1252OrThrow(p.AsString());
-        }
-        chooseType(p, in.DescribedTypes[i], types[i], lengths[i], scales[i], texts[i]);
-        // A VARCHAR message holds 32765 bytes; a longer value would reach the server cut short.
-        if (types[i] == SQL_VARYING && lengths[i] > kMaxVarchar)
-            throw EDatabaseError(QStringLiteral("O valor do parâmetro %1 tem %2 bytes e excede o limite de %3 bytes.")
-                                     .arg(p.Name())
-                                     .arg(lengths[i])
-                                     .arg(kMaxVarchar));
-    }
-    // Rebuild the message layout only when a type or a text length grew.
-    bool rebuild = !in.Bound || types != in.Types || scales != in.Scales;
-    if (!rebuild)
-        for (unsigned i = 0; i < n; ++i)
-            if (lengths[i] > in.Lengths[i]) { rebuild = true; break; }
-    if (rebuild) {
-        for (unsigned i = 0; i < n; ++i)
-            if (types[i] == SQL_VARYING)
-                lengths[i] = std::max(lengths[i], 64u);
-        IMetadataBuilder *b = in.Described->getBuilder(&st);
-        st.check();
-        for (unsigned i = 0; i < n; ++i) {
-            b->setType(&st, i, types[i] | 1);
-            if (types[i] == SQL_BLOB)
-                b->setSubType(&st, i, in.DescribedSubTypes[i]);
-            else
-                b->setSubType(&st, i, 0);
-            b->setLength(&st, i, lengths[i]);
-            b->setScale(&st, i, scales[i]);
-            if (types[i] == SQL_VARYING)
-                b->setCharSet(&st, i, p_isBytes(FParams[FParamMap[i]]) ? kCsOctets : kCsWin1252);
-            else if (types[i] == SQL_BLOB)
-                b->setCharSet(&st, i, in.DescribedCharSets[i]);
-        }
-        IMessageMetadata *meta = b->getMetadata(&st);
-        b->release();
-        st.check();
-        if (in.Bound)
-            in.Bound->release();
-        in.Bound = meta;
-        in.Types = types;
-        in.Lengths = lengths;
-        in.Scales = scales;
-        in.Offsets.resize(n);
-        in.NullOffsets.resize(n);
-        for (unsigned i = 0; i < n; ++i) {
-            in.Offsets[i] = meta->getOffset(&st, i);
-            in.NullOffsets[i] = meta->getNullOffset(&st, i);
-        }
-        in.Buffer.assign(meta->getMessageLength(&st), 0);
-        st.check();
-    }
-
+    TFbRef<ITransaction> own;
     ITransaction *tra = FConnection->Transaction();
-    ITransaction *own = nullptr;
-    if (!tra)
-        tra = own = FConnection->StartOwnTransaction(false);
-
-    auto finishOwn = [&](bool commit) {
-        if (!own)
-            return;
-        Status s2;
-        if (commit) {
-            own->commit(&s2);
-            if (s2.failed()) {
-                Status s3;
-                own->rollback(&s3);
-                if (s3.failed())
-                    own->release();
-                own = nullptr;
-                s2.check();
-            }
-        } else {
-            own->rollback(&s2);
-            if (s2.failed())
-                own->release();
-        }
-        own = nullptr;
-    };
-
+    if (!tra) {
+        own = FConnection->StartOwnTransaction(false);
+        tra = own.get();
+    }
+    std::unique_ptr<TRowSet> rows;
+    bool ended = false;
     try {
-        unsigned char *buf = in.Buffer.data();
-        for (unsigned i = 0; i < n; ++i) {
-            const TParam &p = FParams[FParamMap[i]];
-            short *nullFlag = reinterpret_cast<short *>(buf + in.NullOffsets[i]);
-            unsigned char *d = buf + in.Offsets[i];
-            if (p.IsNull()) {
-                *nullFlag = -1;
-                continue;
-            }
-            *nullFlag = 0;
-            switch (in.Types[i]) {
-            case SQL_VARYING: {
-                const QByteArray &t = texts[i].isNull() ? (texts[i] = Rtl::ToWin1252OrThrow(p.AsString())) : texts[i];
-                const unsigned short len = static_cast<unsigned short>(t.size());
-                memcpy(d, &len, 2);
-                memcpy(d + 2, t.constData(), len);
-                break;
-            }
-            case SQL_INT64: {
-                qint64 v = in.Scales[i] == -4 ? p.AsCurrency().Raw() : p.AsLargeInt();
-                memcpy(d, &v, 8);
-                break;
-            }
-            case SQL_DOUBLE: {
-                double v = p.AsFloat();
-                memcpy(d, &v, 8);
-                break;
-            }
-            case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP ts = toTimestamp(p.AsDateTime().Value());
-                memcpy(d, &ts, sizeof ts);
-                break;
-            }
-            case SQL_TYPE_DATE: {
-                ISC_DATE v = toTimestamp(p.AsDateTime().Value()).timestamp_date;
-                memcpy(d, &v, 4);
-                break;
-            }
-            case SQL_TYPE_TIME: {
-                ISC_TIME v = toTimestamp(p.AsDateTime().Value()).timestamp_time;
-                memcpy(d, &v, 4);
-                break;
-            }
-            case SQL_BOOLEAN: *d = p.AsBoolean() ? 1 : 0; break;
-            case SQL_SHORT: {
-                qint16 v = p.AsBoolean() ? 1 : 0;
-                memcpy(d, &v, 2);
-                break;
-            }
-            case SQL_BLOB: {
-                ISC_QUAD id;
-                IBlob *blob = FConnection->Attachment()->createBlob(&st, tra, &id, 0, nullptr);
-                st.check();
-                const QByteArray &t = texts[i];
-                qsizetype pos = 0;
-                while (pos < t.size()) {
-                    const unsigned chunk = static_cast<unsigned>(std::min<qsizetype>(t.size() - pos, 32767));
-                    blob->putSegment(&st, chunk, t.constData() + pos);
-                    if (st.failed()) {
-                        blob->release();
-                        st.check();
-                    }
-                    pos += chunk;
-                }
-                blob->close(&st);
-                st.check();
-                memcpy(d, &id, sizeof id);
-                break;
-            }
-            }
-        }
-
-        IMessageMetadata *outMeta = in.Output;
-        const bool hasCursor = in.HasCursor;
-        std::unique_ptr<TRowSet> rows;
-        if (!in.Layout->Columns.empty())
-            rows = std::make_unique<TRowSet>(in.Layout);
-        if (hasCursor) {
-            IResultSet *rs = FStatement->openCursor(&st, tra, in.Bound, buf, outMeta, 0);
-            st.check();
-            if (wantRows && rows) {
-                const bool hasBlobs = in.Layout->HasBlobs;
-                for (;;) {
-                    unsigned char *row = rows->AppendRow();
-                    const int r = rs->fetchNext(&st, row);
-                    if (r != IStatus::RESULT_OK) {
-                        rows->Data.resize(rows->Data.size() - rows->RowLength);
-                        --rows->Count;
-                        if (r == IStatus::RESULT_NO_DATA)
-                            break;
-                        rs->release();
-                        st.check();
-                        break;
-                    }
-                    if (hasBlobs)
-                        rows->LoadBlobs(FConnection->Attachment(), tra);
-                }
-            }
-            rs->close(&st);
-            if (st.failed())
-                rs->release();
-            st.check();
-        } else {
-            unsigned char *out = rows ? rows->AppendRow() : nullptr;
-            FStatement->execute(&st, tra, in.Bound, buf, rows ? outMeta : nullptr, out);
-            st.check();
-            if (out)
-                rows->LoadBlobs(FConnection->Attachment(), tra);
-            FRowsAffected = -1;   // asked of the statement only when wanted
-        }
-        finishOwn(true);
-        if (rows) {
-            FRows = std::move(rows);
-            FRow = 0;
-            FRows->Current = 0;
-            FActive = true;
-        }
+        FillInputMessage(tra);
+        rows = RunStatement(tra, wantRows, ended);
     } catch (...) {
-        finishOwn(false);
+        Status st;
+        endTransaction(own, false, st);
         throw;
+    }
+    if (ended) {
+        if (own)
+            own.reset();
+        else
+            FConnection->TransactionEnded();
+    } else if (own) {
+        Status st;
+        if (!endTransaction(own, true, st))
+            st.check();
+    }
+    if (rows) {
+        FRows = std::move(rows);
+        FRow = 0;
+        FRows->Current = 0;
+        FActive = true;
     }
 }
 
@@ -1584,7 +1645,7 @@ void TStoredProc::ExecProc()
 void CreateDatabase(const QString &path, const TCreateOptions &o)
 {
     Status st;
-    IXpbBuilder *dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    TFbRef<IXpbBuilder> dpb(master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
     st.check();
     dpb->insertString(&st, isc_dpb_user_name, o.User.toUtf8().constData());
     if (!o.Password.isEmpty())
@@ -1596,35 +1657,37 @@ void CreateDatabase(const QString &path, const TCreateOptions &o)
     dpb->insertInt(&st, isc_dpb_force_write, 0);
     dpb->insertTag(&st, isc_dpb_utf8_filename);
     st.check();
-    IProvider *prov = master()->getDispatcher();
-    IAttachment *att = prov->createDatabase(&st, path.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
+    TFbRef<IProvider> prov(master()->getDispatcher());
+    TFbRef<IAttachment> att(
+        prov->createDatabase(&st, path.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
     st.check();
     att->detach(&st);
     st.check();
+    att.Forget();
 }
 
 void DropDatabase(const QString &path, const QString &user, const QString &password)
 {
     Status st;
-    IXpbBuilder *dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    TFbRef<IXpbBuilder> dpb(master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
     st.check();
     dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
     dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
     dpb->insertTag(&st, isc_dpb_utf8_filename);
     st.check();
-    IProvider *prov = master()->getDispatcher();
-    IAttachment *att = prov->attachDatabase(&st, path.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    prov->release();
+    TFbRef<IProvider> prov(master()->getDispatcher());
+    TFbRef<IAttachment> att(
+        prov->attachDatabase(&st, path.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
     st.check();
     att->dropDatabase(&st);
     if (st.failed()) {
         Status s2;
         att->detach(&s2);
+        if (!s2.failed())
+            att.Forget();
         st.check();
     }
+    att.Forget();
 }
 
 namespace {
@@ -1696,12 +1759,44 @@ QStringList splitScript(const QString &script)
 }
 } // namespace
 
+namespace {
+// The statement without its comments (quoted texts kept), for recognising what it is.
+QString withoutComments(const QString &stmt)
+{
+    QString out;
+    const qsizetype n = stmt.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = stmt[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = stmt.indexOf(c, i + 1);
+            j = j < 0 ? n - 1 : j;
+            out += stmt.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && stmt[i + 1] == QLatin1Char('-')) {
+            const qsizetype j = stmt.indexOf(QLatin1Char('\n'), i);
+            i = j < 0 ? n : j;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('/') && i + 1 < n && stmt[i + 1] == QLatin1Char('*')) {
+            const qsizetype j = stmt.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? n : j + 1;
+            out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+} // namespace
+
 void ExecuteScript(TConnection &connection, const QString &script)
 {
+    static const QRegularExpression endsTransaction(QStringLiteral("^(COMMIT|ROLLBACK)( WORK)?$"));
     for (const QString &stmt : splitScript(script)) {
-        const QString upper = stmt.toUpper().simplified();
-        if (upper.startsWith(QLatin1String("SET SQL DIALECT")) || upper == QLatin1String("COMMIT") ||
-            upper == QLatin1String("COMMIT WORK") || upper.startsWith(QLatin1String("SET NAMES")))
+        const QString upper = withoutComments(stmt).toUpper().simplified();
+        // Each statement commits as it runs: COMMIT and ROLLBACK have nothing left to end. A chunk of
+        // comments only is not a statement.
+        if (upper.isEmpty() || upper.startsWith(QLatin1String("SET SQL DIALECT")) ||
+            endsTransaction.match(upper).hasMatch() || upper.startsWith(QLatin1String("SET NAMES")))
             continue;
         try {
             connection.ExecSQL(stmt);

@@ -1,6 +1,7 @@
 #pragma once
 // Firebird data layer: connection, transactions, queries with :NAME parameters, fields by name,
 // stored procedures and generators. Texts are WIN1252 in the database and QString above.
+#include "platform/db/FbRef.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -107,23 +108,27 @@ public:
 
     void Open();
     void Close();
-    bool Connected() const { return FAttachment != nullptr; }
+    bool Connected() const { return FAttachment.get() != nullptr; }
     void setConnected(bool value) { value ? Open() : Close(); }
 
-    bool InTransaction() const { return FTransaction != nullptr; }
+    bool InTransaction() const { return FTransaction.get() != nullptr; }
     void StartTransaction();
     void Commit();
     void Rollback();
 
     int Dialect() const { return FDialect; }
 
-    // Runs one statement without result (DDL or DML) and returns the rows it affected.
+    // Runs one statement without result (DDL or DML) and returns the rows it affected. COMMIT and
+    // ROLLBACK run as statements end the transaction they run in: the connection's, which it then
+    // forgets, or the statement's own; their RETAIN forms keep it open.
     qint64 ExecSQL(const QString &sql);
 
     // Internal to the data layer.
-    Firebird::IAttachment *Attachment() const { return FAttachment; }
-    Firebird::ITransaction *Transaction() const { return FTransaction; }
-    Firebird::ITransaction *StartOwnTransaction(bool readOnly) const;
+    Firebird::IAttachment *Attachment() const { return FAttachment.get(); }
+    Firebird::ITransaction *Transaction() const { return FTransaction.get(); }
+    TFbRef<Firebird::ITransaction> StartOwnTransaction(bool readOnly) const;
+    // A statement ended the connection's transaction on the server: only the handle is left to let go.
+    void TransactionEnded();
     void RegisterQuery(TQuery *q);
     void UnregisterQuery(TQuery *q);
 
@@ -138,8 +143,8 @@ private:
     TResourceOptions FResourceOptions;
     TUpdateOptions FUpdateOptions;
     TFetchOptions FFetchOptions;
-    Firebird::IAttachment *FAttachment = nullptr;
-    Firebird::ITransaction *FTransaction = nullptr;
+    TFbRef<Firebird::IAttachment> FAttachment;
+    TFbRef<Firebird::ITransaction> FTransaction;
     int FDialect = 3;
     std::vector<TQuery *> FQueries;
 };
@@ -249,7 +254,9 @@ private:
     bool FChanged = true;
 };
 
-// A statement on a connection, with :NAME parameters; a SELECT is read completely when opened.
+// A statement on a connection, with :NAME parameters; a SELECT is read completely when opened. A
+// statement text holding a NUL character is refused (the server would run only what precedes it), and
+// so is SET TRANSACTION: transactions are opened through the connection.
 class TQuery {
 public:
     explicit TQuery(TConnection *connection);
@@ -291,7 +298,16 @@ public:
 
 private:
     void SyncParams();
+    struct TInputCache;
+    static std::unique_ptr<TInputCache> Describe(Firebird::IStatement *statement);
     void Execute(bool wantRows);
+    // The steps of Execute: encode the values, lay out the input message, fill it (blobs are written in
+    // `tra`), run the statement and read its rows. `ended` tells that the statement ended `tra`.
+    void EncodeValues();
+    void LayOutInputMessage();
+    void FillInputMessage(Firebird::ITransaction *tra);
+    std::unique_ptr<TRowSet> RunStatement(Firebird::ITransaction *tra, bool wantRows, bool &ended);
+    void FetchRows(Firebird::ITransaction *tra, TRowSet *rows);
     void CheckActive() const;
 
     TConnection *FConnection;
@@ -299,9 +315,8 @@ private:
     TParams FParams;
     QString FParsedText;      // with ? in place of :NAME
     std::vector<int> FParamMap;   // statement position -> index in FParams
-    Firebird::IStatement *FStatement = nullptr;
+    TFbRef<Firebird::IStatement> FStatement;
     std::unique_ptr<TRowSet> FRows;
-    struct TInputCache;
     std::unique_ptr<TInputCache> FInput;
     bool FActive = false;
     int FRow = 0;
@@ -344,7 +359,8 @@ void CreateDatabase(const QString &path, const TCreateOptions &options);
 void DropDatabase(const QString &path, const QString &user, const QString &password);
 
 // Runs an SQL script: statements end with the terminator (";" unless "SET TERM x ;" changes it),
-// "SET SQL DIALECT", "COMMIT" and comments are understood. Each statement is committed.
+// "SET SQL DIALECT", "COMMIT", "ROLLBACK" and comments are understood. Each statement is committed as it
+// runs, so COMMIT and ROLLBACK are skipped; so is a chunk holding only comments.
 void ExecuteScript(TConnection &connection, const QString &script);
 
 // Next value of a generator (sequence) moved by `increment`.

@@ -252,3 +252,134 @@ TEST_F(DbTest, FailuresLeaveTheDataAsItWas)
     r.Open();
     EXPECT_EQ(r.FieldByName("N").AsInteger(), 65546);
 }
+
+TEST_F(DbTest, TransactionStatementsEndTheTransactionTheyRunIn)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (I integer)");
+    auto count = [&c](int i) {
+        TQuery q(&c);
+        q.SQL().setText("select count(*) as N from T where I = :I");
+        q.ParamByName("I").setAsInteger(i);
+        q.Open();
+        return q.FieldByName("N").AsInteger();
+    };
+    struct Caso {
+        const char *sql;
+        bool keepsTransaction;
+        bool keepsRow;
+    } casos[] = {
+        {"commit", false, true},
+        {"COMMIT WORK", false, true},
+        {"  /* fim */ Commit -- agora\n", false, true},
+        {"rollback", false, false},
+        {"Rollback Work", false, false},
+        {"commit retain", true, true},
+        {"rollback retain", true, false},
+    };
+    for (const Caso &k : casos) {
+        c.ExecSQL("delete from T");
+        c.StartTransaction();
+        c.ExecSQL("insert into T values (1)");
+        c.ExecSQL(k.sql);
+        EXPECT_EQ(c.InTransaction(), k.keepsTransaction) << k.sql;
+        // The next statement runs, in the transaction kept or in one of its own.
+        c.ExecSQL("insert into T values (2)");
+        c.Commit();
+        EXPECT_EQ(count(1), k.keepsRow ? 1 : 0) << k.sql;
+        EXPECT_EQ(count(2), 1) << k.sql;
+        // Without a transaction of the connection the statement ends its own.
+        EXPECT_NO_THROW(c.ExecSQL(k.sql)) << k.sql;
+        EXPECT_FALSE(c.InTransaction()) << k.sql;
+    }
+
+    // A guard whose transaction a statement ended has nothing left to commit or roll back.
+    c.ExecSQL("delete from T");
+    {
+        TTransactionGuard g(c);
+        c.ExecSQL("insert into T values (3)");
+        c.ExecSQL("rollback");
+        g.Commit();
+    }
+    {
+        TTransactionGuard g(c);
+        c.ExecSQL("insert into T values (4)");
+        c.ExecSQL("commit");
+    }
+    EXPECT_EQ(count(3), 0);
+    EXPECT_EQ(count(4), 1);
+
+    // Savepoints live inside the transaction.
+    c.StartTransaction();
+    c.ExecSQL("insert into T values (5)");
+    c.ExecSQL("savepoint S1");
+    c.ExecSQL("insert into T values (6)");
+    c.ExecSQL("rollback to savepoint S1");
+    c.ExecSQL("release savepoint S1");
+    EXPECT_TRUE(c.InTransaction());
+    c.Commit();
+    EXPECT_EQ(count(5), 1);
+    EXPECT_EQ(count(6), 0);
+
+    // A transaction opened by a statement would belong to nobody.
+    c.StartTransaction();
+    c.ExecSQL("insert into T values (7)");
+    for (const char *sql : {"set transaction", "SET TRANSACTION READ ONLY WAIT"}) {
+        try {
+            c.ExecSQL(sql);
+            ADD_FAILURE() << sql;
+        } catch (const EDatabaseError &e) {
+            EXPECT_TRUE(e.Message().contains("SET TRANSACTION")) << e.Message().toStdString();
+        }
+        EXPECT_TRUE(c.InTransaction());
+    }
+    c.Commit();
+    EXPECT_EQ(count(7), 1);
+}
+
+TEST_F(DbTest, ScriptsSkipTransactionStatementsAndCommentOnlyChunks)
+{
+    TConnection &c = Conn();
+    ExecuteScript(c, "create table T (I integer);\n"
+                     "insert into T values (1);\n"
+                     "rollback;\n"
+                     "/* nada aqui */;\n"
+                     "-- nem aqui\n;\n"
+                     "insert into T values (2); Rollback Work;\n"
+                     "/* fim */ commit;");
+    TQuery q(&c);
+    q.SQL().setText("select count(*) as N from T");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 2);
+    EXPECT_FALSE(c.InTransaction());
+}
+
+TEST_F(DbTest, StatementTextWithNulIsRefused)
+{
+    TConnection &c = Conn();
+    c.ExecSQL("create table T (A integer, S varchar(10))");
+    for (int a : {1, 2, 3})
+        c.ExecSQL(QStringLiteral("insert into T (A) values (%1)").arg(a));
+    const QChar nul(0);
+    const QString textos[] = {
+        QStringLiteral("delete from T") + nul + QStringLiteral(" where A = 3"),
+        QStringLiteral("update T set A = 0 ") + nul + QStringLiteral("where A = 1"),
+        QStringLiteral("update T set S = 'a") + nul + QStringLiteral("b' where A = 2"),
+        QStringLiteral("delete from T where A = 3") + nul,
+    };
+    for (const QString &sql : textos) {
+        try {
+            c.ExecSQL(sql);
+            ADD_FAILURE() << "aceito";
+        } catch (const EDatabaseError &e) {
+            EXPECT_TRUE(e.Message().contains("caractere nulo")) << e.Message().toStdString();
+        }
+        EXPECT_THROW(ExecuteScript(c, sql + QStringLiteral(";")), EDatabaseError);
+    }
+    TQuery q(&c);
+    q.SQL().setText("select count(*) as N, sum(A) as SOMA, max(S) as S from T");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName("SOMA").AsInteger(), 6);
+    EXPECT_TRUE(q.FieldByName("S").IsNull());
+}
