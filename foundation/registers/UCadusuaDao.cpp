@@ -3,6 +3,8 @@
 #include "platform/os/Os.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 #include <cmath>
 
 namespace UCadusuaDao {
@@ -242,9 +244,16 @@ QString ErroConsultaUsuario(const Rtl::Exception &e)
 
 TCadusuaDao::TCadusuaDao(Db::TConnection *pConexao) : FConexao(pConexao) {}
 
+bool TCadusuaDao::AlfaDaAcessoTotal(const QString &pAlfa)
+{
+    const QString codigo = CodigoAlfaAcessoTotal();
+    return !codigo.isEmpty() && pAlfa == codigo;
+}
+
 QString TCadusuaDao::CodigoAlfaAcessoTotal()
 {
-    return Os::Setting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("91746"));
+    // Off (empty) unless the installation sets it.
+    return Os::Setting(QStringLiteral("CodigoAlfaAcessoTotal"), QString());
 }
 
 QString TCadusuaDao::ColunaVerificada(const QString &pCampo)
@@ -307,7 +316,7 @@ bool TCadusuaDao::FInsere(const TCadusua &pCadusua)
         q.CriaInsert(QStringLiteral("CADUSUA"), ColunasGravadas(true));
         PreencheParametros(q, pCadusua, true);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         throw Rtl::Exception(ErroDao(QStringLiteral("inserir"), e));
     }
@@ -315,9 +324,11 @@ bool TCadusuaDao::FInsere(const TCadusua &pCadusua)
 
 bool TCadusuaDao::FInsereColecao(const TColCadusua &pCadusua)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const PCadusua &u : pCadusua)
         if (!FInsere(*u))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -329,7 +340,7 @@ bool TCadusuaDao::FUpdate(const TCadusua &pCadusua)
         PreencheParametros(q, pCadusua, false);
         q.ParamByName("USUARIO").setAsString(pCadusua.Usuario());
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         throw Rtl::Exception(ErroDao(QStringLiteral("atualizar"), e));
     }
@@ -337,9 +348,11 @@ bool TCadusuaDao::FUpdate(const TCadusua &pCadusua)
 
 bool TCadusuaDao::FUpdateColecao(const TColCadusua &pCadusua)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const PCadusua &u : pCadusua)
         if (!FUpdate(*u))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -350,7 +363,7 @@ bool TCadusuaDao::FDeleta(const QString &pUsuario)
         q.SQL().Add(QStringLiteral("DELETE FROM CADUSUA WHERE USUARIO = :USUARIO"));
         q.ParamByName("USUARIO").setAsString(pUsuario);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         throw Rtl::Exception(ErroDao(QStringLiteral("apagar"), e));
     }
@@ -363,7 +376,7 @@ bool TCadusuaDao::concedePermissaoListaClientes(const QString &pUsuario)
         q.SQL().Add(QStringLiteral("UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = 1 WHERE USUARIO = :PUSUARIO"));
         q.ParamByName("PUSUARIO").setAsString(pUsuario);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         throw Rtl::Exception(ErroDao(QStringLiteral("atualizar"), e));
     }
@@ -376,7 +389,7 @@ bool TCadusuaDao::retiraPermissaoListaClientes(const QString &pUsuario)
         q.SQL().Add(QStringLiteral("UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = 0 WHERE USUARIO = :PUSUARIO"));
         q.ParamByName("PUSUARIO").setAsString(pUsuario);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         throw Rtl::Exception(ErroDao(QStringLiteral("atualizar"), e));
     }
@@ -494,7 +507,7 @@ int TCadusuaDao::RetornaNivelAcesso(const QString &pUsuario, const QString &pOpc
         if (q.IsEmpty())
             return 0;
         if (privilegiado || q.FieldByName("GERENTE").AsString() == QLatin1String("S") ||
-            q.FieldByName("ALFA").AsString() == CodigoAlfaAcessoTotal())
+            AlfaDaAcessoTotal(q.FieldByName("ALFA").AsString()))
             return 3;
         return q.FieldByName("NIVELACESS").AsInteger();
     } catch (const Rtl::Exception &e) {

@@ -1,6 +1,8 @@
 #include "foundation/registers/UCidadesDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/registers/UCidades.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UCidades::TCidades;
@@ -136,7 +138,7 @@ bool TCidadesDao::FInsere(const TCidades &pCidades)
             "(:CODCIDADE, :CIDADE, :ESTADO, :CODMUNICIPIO, :CODSIAFI, :ALIQIRRF, :ALIQIRRFPROD)"));
         Parametros(q, pCidades);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("inserir"), e);
     }
@@ -144,9 +146,11 @@ bool TCidadesDao::FInsere(const TCidades &pCidades)
 
 bool TCidadesDao::FInsereColecao(const TColCidades &pCidades)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &c : pCidades)
         if (!FInsere(*c))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -164,7 +168,7 @@ bool TCidadesDao::FUpdate(const TCidades &pCidades)
                                        "Where CODCIDADE = :CODCIDADE"));
         Parametros(q, pCidades);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("atualizar"), e);
     }
@@ -172,9 +176,11 @@ bool TCidadesDao::FUpdate(const TCidades &pCidades)
 
 bool TCidadesDao::FUpdateColecao(const TColCidades &pCidades)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &c : pCidades)
         if (!FUpdate(*c))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -185,7 +191,7 @@ bool TCidadesDao::FDeleta(const QString &pCodcidade)
         q.SQL().setText(QStringLiteral("Delete From Cidades Where CODCIDADE = :CODCIDADE"));
         q.ParamByName("CODCIDADE").setAsString(pCodcidade);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("apagar"), e);
     }
