@@ -15,6 +15,7 @@
 #include "platform/os/Process.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageDlg.h"
 
 #include <QApplication>
@@ -298,8 +299,9 @@ void AjustaEspacosEdits(QWidget *Form)
 
 void DefineMascaraCEP(QLineEdit *Edit)
 {
+    // CEP columns hold the 8 digits: the hyphen is shown, not stored (read the value with Ui::ValorEdit).
     if (Edit)
-        Edit->setInputMask(QStringLiteral("00000-000;_"));
+        Ui::DefineMascara(*Edit, QStringLiteral("99999-999;0;_"));
 }
 
 void BloqueiaSinalMenos(QChar &Key)
@@ -433,13 +435,14 @@ void CarregaNivelAcessoForm(const QString &OpcaoMenu, const QString &Form, const
     const QString nomeForm = Form.toUpper();
     if (tabela->Locate(QStringLiteral("FORM"), nomeForm))
         return;
-    if (!cadUsua->Locate(QStringLiteral("USUARIO"), Usuario))
+    // Only existing, active users get a level; "ADMIN" and "MESTRE" too.
+    if (!cadUsua->Locate(QStringLiteral("USUARIO"), Usuario) || cadUsua->FieldByName(u"ATIVO").AsString() != S)
         return;
 
     QString nivel;
     if (Usuario == QLatin1String("MESTRE") || Usuario == QLatin1String("ADMIN"))
         nivel = QStringLiteral("3");
-    else if (cadUsua->FieldByName(u"ALFA").AsString() == UCadusuaDao::TCadusuaDao::CodigoAlfaAcessoTotal())
+    else if (UCadusuaDao::TCadusuaDao::AlfaDaAcessoTotal(cadUsua->FieldByName(u"ALFA").AsString()))
         nivel = QStringLiteral("3");
     else if (RetornaTipoAcessoModulo(Usuario, Connection) == 1)
         nivel = QStringLiteral("3");
@@ -464,10 +467,15 @@ int RetornaTipoAcessoModulo(const QString &Usuario, Db::TConnection &Connection)
 
 bool UsuarioGerente(Db::TConnection &Connection, const QString &Usuario)
 {
-    QString gerente;
-    RetornaValorCampo(QStringLiteral("CADUSUA"), QStringLiteral("GERENTE"), &Connection, gerente,
-                      QStringLiteral("USUARIO = ") + Db::QuoteLiteral(Usuario));
-    return gerente == S || Usuario == QLatin1String("ADMIN") || Usuario == QLatin1String("MESTRE");
+    // Existing, active users only: "ADMIN" and "MESTRE" are managers as such, not by their login alone.
+    Db::TQuery q(&Connection);
+    q.SQL().setText(QStringLiteral("Select GERENTE, ATIVO From CADUSUA Where USUARIO = :USUARIO"));
+    q.ParamByName(u"USUARIO").setAsString(Usuario);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(u"ATIVO").AsString() != S)
+        return false;
+    return q.FieldByName(u"GERENTE").AsString() == S || Usuario == QLatin1String("ADMIN")
+           || Usuario == QLatin1String("MESTRE");
 }
 
 } // namespace funcoes

@@ -53,8 +53,10 @@ public:
     // The user's bank-posting kind; empty for a blank or unknown login.
     QString RetornaCodTipoLan(const QString &pUsuario);
 
-    // The full-access code of the ALFA column (setting CodigoAlfaAcessoTotal).
+    // The full-access code of the ALFA column (setting CodigoAlfaAcessoTotal; empty, hence off, unless set).
     static QString CodigoAlfaAcessoTotal();
+    // The ALFA value grants full access: the code is set and equal to it.
+    static bool AlfaDaAcessoTotal(const QString &pAlfa);
 
 private:
     // The table's own spelling of a column named by the caller; raises for any other text.

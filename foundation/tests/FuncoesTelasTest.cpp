@@ -3,7 +3,9 @@
 #include "foundation/helpers/UClassFuncoes.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"
+#include "platform/os/Os.h"
 #include "platform/os/Process.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageDlg.h"
 #include "tests/support/TestSupport.h"
 
@@ -223,8 +225,12 @@ TEST_F(FuncoesTelasTest, FormulariosEEdits)
     funcoes::DefineMascaraCEP(&cep);
     cep.setText("12345678");
     EXPECT_EQ(cep.text(), "12345-678");
+    EXPECT_EQ(Ui::ValorEdit(cep), "12345678");   // 8 characters for the CEP column
     cep.setText("12ab345678");
     EXPECT_EQ(cep.text(), "12345-678");
+    cep.clear();
+    cep.setText("123");
+    EXPECT_EQ(Ui::ValorEdit(cep), "123");
 
     QTableView grid;
     grid.show();
@@ -368,6 +374,10 @@ protected:
         Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, GERENTE) values ('CAIO', '91746', 'N')");
         Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA) values ('D''AVILA', '')");
         Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA) values ('MESTRE', '')");
+        Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, GERENTE, ATIVO) values ('ADMIN', '91746', 'N', 'N')");
+        Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, GERENTE, ATIVO) values ('EXGERENTE', '', 'S', 'N')");
+        Conn().ExecSQL("insert into ACESSOS (USUARIO, OPCAOMENU, NIVELACESS) values ('EXGERENTE', 'CLIENTES', '3')");
+        Os::SetSetting("CodigoAlfaAcessoTotal", "91746");
         Conn().ExecSQL("insert into ACESSOS (USUARIO, OPCAOMENU, NIVELACESS) values ('ANA', 'CLIENTES', '2')");
         Conn().ExecSQL("insert into ACESSOS (USUARIO, OPCAOMENU, NIVELACESS) values ('BETO', 'CLIENTES', '0')");
         Conn().ExecSQL("insert into ACESSOMODULO (SISTEMAC, USUARIO, TIPOACESSO) values ('FAT', 'BETO', 1)");
@@ -376,6 +386,7 @@ protected:
     }
     void TearDown() override
     {
+        Os::SetSetting("CodigoAlfaAcessoTotal", "");
         USessao::TSessao::Finaliza();
         TDatabaseTest::TearDown();
     }
@@ -398,8 +409,12 @@ TEST_F(FuncoesTelasBancoTest, TipoAcessoModuloEGerente)
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "ANA"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "BETO"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "D'AVILA"));   // a quote in the name stays a value
-    EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "ADMIN"));
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
+    // The built-in logins and managers count only as existing, active users.
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "ADMIN"));   // inactive
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "EXGERENTE"));
+    Conn().ExecSQL("delete from CADUSUA where USUARIO = 'MESTRE'");
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "X' or '1'='1"));
 }
 
@@ -426,6 +441,9 @@ TEST_F(FuncoesTelasBancoTest, CarregaNivelAcessoForm)
     funcoes::CarregaNivelAcessoForm("NADA", "FSemLinha", "D'AVILA", Conn());   // no row: none
     funcoes::CarregaNivelAcessoForm("CLIENTES", "FCli2", "DESCONHECIDO", Conn());   // not a user
     funcoes::CarregaNivelAcessoForm("NADA", "Sair", "MESTRE", Conn());
+    // Inactive users get nothing: neither as ADMIN with the full-access code nor through ACESSOS.
+    funcoes::CarregaNivelAcessoForm("NADA", "FAdmin", "ADMIN", Conn());
+    funcoes::CarregaNivelAcessoForm("CLIENTES", "FEx", "EXGERENTE", Conn());
     EXPECT_EQ(funcoes::TabelaAcessos()->RecordCount(), 4);
     EXPECT_EQ(Nivel("FZero"), "0");
     EXPECT_FALSE(funcoes::TabelaAcessos()->Locate("FORM", "SAIR"));

@@ -230,13 +230,13 @@ TEST_F(UsuariosTest, FalhasNomeiamAClasseEPreservamODado)
     }
     EXPECT_EQ(FDao->FRetorna(QStringLiteral("ANA"))->Gerente(), "S");
 
-    // The collection stops at the first failure.
+    // The collection stops at the first failure and takes back what it wrote.
     TColCadusua lista;
     lista.PAdiciona(UsuarioCompleto(QStringLiteral("NOVO1")));
     lista.PAdiciona(u);
     lista.PAdiciona(UsuarioCompleto(QStringLiteral("NOVO2")));
     EXPECT_THROW(FDao->FInsereColecao(lista), Rtl::Exception);
-    EXPECT_TRUE(FDao->FRetorna(QStringLiteral("NOVO1")));
+    EXPECT_FALSE(FDao->FRetorna(QStringLiteral("NOVO1")));
     EXPECT_FALSE(FDao->FRetorna(QStringLiteral("NOVO2")));
     EXPECT_TRUE(FDao->FInsereColecao(TColCadusua()));
 }
@@ -377,6 +377,7 @@ TEST_F(UsuariosTest, NomesDosUsuariosAtivosDaEmpresa)
 
 TEST_F(UsuariosTest, NivelDeAcessoPorOpcaoDeMenu)
 {
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("91746"));
     Insere({QStringLiteral("ADMIN")});
     Insere({QStringLiteral("MESTRE"), "N"});
     Insere({QStringLiteral("admin")});
@@ -419,6 +420,7 @@ TEST_F(UsuariosTest, NivelDeAcessoPorOpcaoDeMenu)
     for (const TCaso &c : casos)
         EXPECT_EQ(FDao->RetornaNivelAcesso(QString::fromLatin1(c.Usuario), QString::fromLatin1(c.Opcao)), c.Nivel)
             << c.Usuario << " / " << c.Opcao;
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QString());
 }
 
 TEST_F(UsuariosTest, AdminEMestreSoComoUsuariosAtivos)
@@ -437,10 +439,15 @@ TEST_F(UsuariosTest, CodigoDeAcessoTotalEhConfiguravel)
 {
     Insere({QStringLiteral("ALFA"), "S", "N", "91746"});
     Insere({QStringLiteral("OUTROALFA"), "S", "N", "12345"});
-    EXPECT_EQ(TCadusuaDao::CodigoAlfaAcessoTotal(), "91746");
+    Insere({QStringLiteral("SEMALFA"), "S", "N", ""});
+    // Off by default: no code, not even an empty ALFA, gives full access.
+    EXPECT_EQ(TCadusuaDao::CodigoAlfaAcessoTotal(), "");
+    for (const char *u : {"ALFA", "OUTROALFA", "SEMALFA"})
+        EXPECT_EQ(FDao->RetornaNivelAcesso(QString::fromLatin1(u), QStringLiteral("PRODINS")), 0) << u;
     Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("12345"));
     EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("ALFA"), QStringLiteral("PRODINS")), 0);
     EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("OUTROALFA"), QStringLiteral("PRODINS")), 3);
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QString());
 }
 
 TEST_F(UsuariosTest, FalhaDeConsultaDoUsuario)
