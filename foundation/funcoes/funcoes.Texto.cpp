@@ -452,8 +452,16 @@ bool ValidaCPFCNPJ(const QString &Numero, const QString &TipoPessoa)
 
 QString DigitoCNPJ(const QString &Texto)
 {
-    // Weights 2 to 9 from the right, repeating: the modulo-11 digit of the newer helper class.
-    return Util::Funcoes::TFuncoes::get().Mod11(Texto);
+    // Weights 2 to 9 from the right, repeating; the letters of an alphanumeric CNPJ weigh their code - 48.
+    const QString t = Trim(Texto);
+    const int digito = UValidacoes::TValidacoes::DigitoCNPJ(t);
+    if (digito < 0) {
+        for (const QChar c : t)
+            if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z'))
+                throw Rtl::EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(c));
+        return QStringLiteral("0");   // empty: no sum
+    }
+    return QString::number(digito);
 }
 
 bool ValidaIEAC(const QString &IE) { return RegraDoEstado(IE, "AC"); }

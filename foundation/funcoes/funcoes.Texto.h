@@ -108,7 +108,8 @@ double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rt
 
 // A valid CNPJ when TipoPessoa is "J", else a valid CPF; the digits are read from the text as passed.
 bool ValidaCPFCNPJ(const QString &Numero, const QString &TipoPessoa);
-// Check digit of a digit string by the CNPJ rule; Rtl::EConvertError on a non-digit.
+// Check digit of a CNPJ base by the CNPJ rule (digits, and the letters A-Z of an alphanumeric CNPJ);
+// Rtl::EConvertError on any other character.
 QString DigitoCNPJ(const QString &Texto);
 
 // One check per state, taking the registration as digits only (any other character refuses it, except
