@@ -198,7 +198,8 @@ public:
     // ---- files ----
 
     // Writes the resource ":/<type>/<pIDRecurso>" to pCaminho/pNomeArquivo (the program's folder when
-    // pCaminho is empty) unless that file exists. True when the file is there afterwards.
+    // pCaminho is empty) unless that file already holds the same content; a differing file is replaced.
+    // True when the file holds the resource afterwards; false for a missing resource or a failed write.
     static bool ExtraiRecurso(const QString &pIDRecurso, const QString &pNomeArquivo, TTipoRecurso pTipoRecurso,
                               const QString &pCaminho);
     // pDiretorio/name of every file (hidden ones too) and, with pSubDir, of every sub-folder; by name.
