@@ -13,6 +13,7 @@ class QKeyEvent;
 class QLineEdit;
 class QModelIndex;
 class QPainter;
+class QRegularExpression;
 class QPixmap;
 class QRect;
 class QTableView;
@@ -188,6 +189,13 @@ public:
     // 0800/0500/0300 numbers stay digits.
     static QString AplicaMascaraTelefone(const QString &pNumero);
     static QString SoNumeroTelefone(const QString &pNumero);
+    // The telephone patterns T2 (8 or 9 digits) and T3 (area code, carrier prefix) of the display masks.
+    static const QRegularExpression &PadraoTelefoneT2();
+    static const QRegularExpression &PadraoTelefoneT3();
+    // r becomes the template with $N (and $NN when the expression has that many groups) replaced by the
+    // groups of the first match of re in texto (text outside the match dropped); false, r untouched, when
+    // nothing matches.
+    static bool PreencheModelo(const QString &texto, const QRegularExpression &re, const QString &modelo, QString &r);
 
     // ---- dates and times ----
 
