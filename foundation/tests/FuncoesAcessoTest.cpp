@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -317,9 +318,62 @@ TEST(FuncoesAcessoTexto, DecriptaStringDesfazOEmbaralhamento)
     }
 }
 
-TEST(FuncoesAcessoTexto, FormatoCurtoDeDataJaEDiaMesAno)
+TEST(FuncoesAcessoTexto, InicioDaUnidade)
 {
+    // Before any test ran: the search helper exists and dates are day/month/year.
+    EXPECT_NE(funcoes::Pesquisa, nullptr);
     EXPECT_EQ(Rtl::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(Rtl::FormatDateTime("ddddd", Rtl::EncodeDate(2026, 3, 5)), "05/03/2026");
+}
+
+TEST_F(FuncoesAcessoTest, DefineConexaoQuerysLevaAsConsultasParaOutraConexao)
+{
+    Conn().ExecSQL("insert into CADUSUA (USUARIO) values ('OUTRA')");
+    Db::TConnection outra;
+    outra.setParam("Database", DatabasePath());
+    outra.setParam("User_Name", "SYSDBA");
+    outra.setParam("SQLDialect", "1");
+    outra.setParam("CharacterSet", "WIN1252");
+    Db::TQuery a(&Conn()), b(&Conn());
+    a.SQL().setText("select count(*) from CADUSUA");
+    b.SQL().setText("select count(*) from ACESSOS");
+    a.Open();
+    a.Close();   // prepared on the first connection
+
+    const auto erro = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const Rtl::Exception &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    // A closed connection, none, or an open query: refused before any query moves.
+    EXPECT_EQ(erro([&] { funcoes::DefineConexaoQuerys({&a, &b}, &outra); }),
+              "A conexão com o banco de dados não está aberta.");
+    EXPECT_EQ(erro([&] { funcoes::DefineConexaoQuerys({&a, &b}, nullptr); }), "Objeto de conexão não informado");
+    outra.Open();
+    b.Open();
+    EXPECT_EQ(erro([&] { funcoes::DefineConexaoQuerys({&a, &b}, &outra); }),
+              "Não é possível trocar a conexão de uma consulta aberta.");
+    EXPECT_EQ(a.Connection(), &Conn());
+    b.Close();
+
+    funcoes::DefineConexaoQuerys({&a, &b, nullptr}, &outra);
+    EXPECT_EQ(a.Connection(), &outra);
+    EXPECT_EQ(b.Connection(), &outra);
+    // The rows the other connection's transaction sees: the uncommitted insert of the first is not there.
+    Conn().StartTransaction();
+    Conn().ExecSQL("insert into CADUSUA (USUARIO) values ('NAOVISTO')");
+    a.Open();
+    EXPECT_EQ(a.Fields(0).AsInteger(), 1);
+    a.Close();
+    Conn().Rollback();
+    // Closing the connection leaves the queries usable once it opens again.
+    outra.Close();
+    outra.Open();
+    a.Open();
+    EXPECT_EQ(a.Fields(0).AsInteger(), 1);
 }
 
 } // namespace
