@@ -244,7 +244,8 @@ void TSessao::DefineVersaoSoftware(const QString &pVersao)
 TTpNivelAcesso TSessao::NivelDeAcesso(const QString &pForm, bool pPermiteAdmin)
 {
     TColNivelAcesso &niveis = NiveisAcesso();
-    if (pPermiteAdmin && Usuario().Usuario() == QLatin1String("ADMIN"))
+    // The login "ADMIN" counts only as an existing, active user.
+    if (pPermiteAdmin && Usuario().Usuario() == QLatin1String("ADMIN") && Usuario().Ativo() == QLatin1String("S"))
         return UNivelAcesso::tnTotal;
     return niveis.Retorna(pForm)->Nivel();
 }

@@ -108,7 +108,11 @@ void RetornaNivelAcessoForm(QWidget *Janela, QString &Nivel)
         return;
 
     const bool apenasConsulta = UsuarioApenasConsulta && UsuarioApenasConsulta();
-    if (UsuarioAtual == QLatin1String("ADMIN") || UsuarioAtual == QLatin1String("MESTRE")) {
+    // "ADMIN" and "MESTRE" have full access only as existing, active users of the loaded CadUsua.
+    Db::TClientDataSet *usuarios = QueryCadUsua();
+    if ((UsuarioAtual == QLatin1String("ADMIN") || UsuarioAtual == QLatin1String("MESTRE")) && usuarios
+        && usuarios->Locate(QStringLiteral("USUARIO"), UsuarioAtual)
+        && usuarios->FieldByName(u"ATIVO").AsString() == QLatin1String("S")) {
         Nivel = apenasConsulta ? QStringLiteral("1") : QStringLiteral("3");
         return;
     }

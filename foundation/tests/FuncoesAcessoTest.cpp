@@ -117,6 +117,9 @@ TEST_F(FuncoesAcessoTest, RetornaNivelAcessoPeloNomeEmMaiusculas)
 
 TEST_F(FuncoesAcessoTest, RetornaNivelAcessoFormPorUsuarioEConsultaApenas)
 {
+    Executa("insert into CADUSUA (USUARIO, ATIVO) values ('ADMIN', 'S')");
+    Executa("insert into CADUSUA (USUARIO, ATIVO) values ('MESTRE', 'S')");
+    Executa("insert into CADUSUA (USUARIO, ATIVO) values ('JOAO', 'S')");
     CarregaComNiveis();
     struct Caso {
         const char *usuario;
@@ -145,6 +148,23 @@ TEST_F(FuncoesAcessoTest, RetornaNivelAcessoFormPorUsuarioEConsultaApenas)
         QString nivel;
         funcoes::RetornaNivelAcessoForm(&janela, nivel);
         EXPECT_EQ(nivel, c.nivel) << c.usuario << " " << c.apenasConsulta << " " << c.janela;
+    }
+
+    // Inactive or missing, the built-in logins are ordinary: the window's own level.
+    Executa("update CADUSUA set ATIVO = 'N' where USUARIO = 'MESTRE'");
+    Executa("delete from CADUSUA where USUARIO = 'ADMIN'");
+    CarregaComNiveis();
+    funcoes::UsuarioApenasConsulta = nullptr;
+    for (const char *usuario : {"ADMIN", "MESTRE"}) {
+        funcoes::UsuarioAtual = usuario;
+        QWidget janela;
+        janela.setObjectName("FSEMLINHA");
+        QString nivel;
+        funcoes::RetornaNivelAcessoForm(&janela, nivel);
+        EXPECT_EQ(nivel, "0") << usuario;
+        janela.setObjectName("FCADPROD");
+        funcoes::RetornaNivelAcessoForm(&janela, nivel);
+        EXPECT_EQ(nivel, "2") << usuario;
     }
 }
 
