@@ -772,7 +772,10 @@ QString TFuncoes::Mod11(const QString &pCodigo) const
     int soma = 0;
     int peso = 2;
     for (qsizetype i = t.size() - 1; i >= 0; --i) {
-        soma += Rtl::StrToInt(QString(t.at(i))) * peso;
+        // Upper-case letters (an alphanumeric CNPJ inside an access key) weigh their code minus 48.
+        const QChar c = t.at(i);
+        const int valor = (c >= u'A' && c <= u'Z') ? c.unicode() - 48 : Rtl::StrToInt(QString(c));
+        soma += valor * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
     const int resto = soma % 11;
