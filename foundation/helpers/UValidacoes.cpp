@@ -430,6 +430,8 @@ bool TValidacoes::ValidaCNPJ(const QString &pCNPJ)
 {
     if (pCNPJ.size() != 14 || !EhDigito(pCNPJ.at(12)) || !EhDigito(pCNPJ.at(13)))
         return false;
+    if (pCNPJ.count(pCNPJ.at(0)) == pCNPJ.size())   // fourteen zeros add up, yet are no number
+        return false;
     const int dv1 = DigitoCNPJ(pCNPJ.left(12));
     const int dv2 = DigitoCNPJ(pCNPJ.left(13));
     if (dv1 < 0 || dv2 < 0)

@@ -17,7 +17,8 @@ public:
     // 0-9 or A-Z weighing its code minus 48 (the alphanumeric CNPJ's rule, the same for digits); -1 when a
     // character is anything else or the base is empty.
     static int DigitoCNPJ(const QString &pBase);
-    // 14 characters: 12 of 0-9 or A-Z and 2 digits, the check digits of the first 12 and 13.
+    // 14 characters: 12 of 0-9 or A-Z and 2 digits, the check digits of the first 12 and 13; one
+    // character repeated is refused.
     static bool ValidaCNPJ(const QString &pCNPJ);
 
     // ".", "-", "/" and "," are ignored; "ISENTO" is valid, an empty registration is not, and a state

@@ -156,6 +156,9 @@ TEST(UClassFuncoesValidacao, CNPJAlfanumericoEmTodosOsValidadores)
     EXPECT_EQ(funcoes::DigitoCNPJ("12ABC34501DE"), "3");
     EXPECT_EQ(funcoes::DigitoCNPJ("12ABC34501DE3"), "5");
     EXPECT_EQ(TValidacoes::DigitoCNPJ("12abc"), -1);
+    EXPECT_TRUE(TValidacoes::ValidaCNPJ("12ABC34501DE35"));
+    EXPECT_FALSE(TValidacoes::ValidaCNPJ("00000000000000"));
+    EXPECT_FALSE(TValidacoes::ValidaCNPJ(" 12ABC34501DE35"));   // the caller trims
 }
 
 TEST(UClassFuncoesValidacao, InscricaoEstadualPorEstado)
