@@ -4,6 +4,8 @@
 #include "parameters/UParaDiv.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Win1252.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UParaDiv::TColParaDiv;
@@ -88,14 +90,16 @@ bool TParaDivDao::AlteraOuInsere(const TParaDiv &pParaDiv)
     } catch (const std::exception &e) {
         UPadraoParametros::FalhaGravacao(QStringLiteral("inserir ou atualizar"), QStringLiteral("TParaDivDao"), e);
     }
-    return true;
+    return q.RowsAffected() > 0;
 }
 
 bool TParaDivDao::InsereColecao(const TColParaDiv &pColParaDiv)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (const auto &r : pColParaDiv)
         if (!r || !AlteraOuInsere(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 

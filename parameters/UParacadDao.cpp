@@ -2,6 +2,8 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParacad.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UPadraoParametros::TMapaColunas;
@@ -112,17 +114,21 @@ bool TParacadDao::FDeleta() { return Grava(FRetornaDelete(), QStringLiteral("apa
 
 bool TParacadDao::FInsereColecao(const TColParacad &pColParacad)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (const auto &r : pColParacad)
         if (!r || !FInsere(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 
 bool TParacadDao::FUpdateColecao(const TColParacad &pColParacad)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (const auto &r : pColParacad)
         if (!r || !FUpdate(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 

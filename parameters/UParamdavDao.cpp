@@ -2,6 +2,8 @@
 #include "parameters/UParamdav.h"
 #include "parameters/UUsuarioalteraprecodav.h"
 #include "parameters/UUsuarioalteraprecodavDaoImpl.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using UParamdav::TColParamdav;
 using UParamdav::TParamdav;
@@ -57,17 +59,21 @@ bool TParamdavDao::FDeleta(const QString &pCodempresa) { return Deleta(CondicaoE
 
 bool TParamdavDao::FInsereColecao(const TColParamdav &pColParamdav)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(Conexao()));
     for (const auto &r : pColParamdav)
         if (!r || !FInsere(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 
 bool TParamdavDao::FUpdateColecao(const TColParamdav &pColParamdav)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(Conexao()));
     for (const auto &r : pColParamdav)
         if (!r || !FUpdate(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 

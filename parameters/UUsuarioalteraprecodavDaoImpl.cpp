@@ -2,6 +2,8 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UUsuarioalteraprecodav.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UUsuarioalteraprecodav::TColUsuarioalteraprecodav;
@@ -99,24 +101,26 @@ bool TUsuarioalteraprecodavDaoImpl::FUpdate(const TUsuarioalteraprecodav &pObj)
 
 bool TUsuarioalteraprecodavDaoImpl::FInsereColecao(const TColUsuarioalteraprecodav &pCol)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (const auto &r : pCol)
         if (!r || !FInsere(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 
 bool TUsuarioalteraprecodavDaoImpl::FUpdateColecao(const TColUsuarioalteraprecodav &pCol)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (const auto &r : pCol)
         if (!r || !FUpdate(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 
 bool TUsuarioalteraprecodavDaoImpl::FDeleta(const QString &pCodempresa)
 {
-    if (!FRetornaColecao(pCodempresa))
-        return true;
     TQueryBdeDbExpress q(vConexao);
     q.SQL().setText(QStringLiteral("Delete From Usuarioalteraprecodav  Where CODEMPRESA = :CODEMPRESA"));
     q.ParamByName("CODEMPRESA").setAsString(pCodempresa);

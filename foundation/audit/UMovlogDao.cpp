@@ -4,6 +4,7 @@
 #include "platform/db/Db.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/db/Transaction.h"
 
 namespace UMovlogDao {
 
@@ -55,9 +56,11 @@ bool TMovlogDao::FInsere(const TMovlog &pMovlog)
 
 bool TMovlogDao::FInsereColecao(const TColMovlog &pMovlog)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (const auto &movlog : pMovlog)
         if (!FInsere(*movlog))
             return false;
+    transacao.Commit();
     return true;
 }
 

@@ -97,18 +97,21 @@ void TCampoUtil::AlteraCampo(Db::TConnection *pConexao, const QString &pNomeDaTa
     if (!pValorPadrao.isEmpty())
         ValorSql(pTipo, pValorPadrao, campo);   // refuse a bad default before anything changes
 
-    const QString onde = QStringLiteral(" WHERE RDB$FIELD_NAME = %1 AND RDB$RELATION_NAME = %2")
-                             .arg(Db::QuoteLiteral(pNomeDoCampo), Db::QuoteLiteral(pNomeDaTabela));
+    // The engine keeps its system tables read-only: nullability changes through its own statement, which
+    // refuses NOT NULL while a row still holds a null.
     Db::TQuery q(&c);
-    q.SQL().setText(QStringLiteral("SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS") + onde);
+    q.SQL().setText(QStringLiteral("SELECT RDB$NULL_FLAG FROM RDB$RELATION_FIELDS "
+                                   "WHERE RDB$FIELD_NAME = :CAMPO AND RDB$RELATION_NAME = :TABELA"));
+    q.ParamByName(u"CAMPO").setAsString(pNomeDoCampo);
+    q.ParamByName(u"TABELA").setAsString(pNomeDaTabela);
     q.Open();
     const bool marcado = !q.IsEmpty() && !q.Fields(0).IsNull();
     const int flag = marcado ? q.Fields(0).AsInteger() : 0;
     q.Close();
     if (pNulo && marcado)
-        Executa(c, QStringLiteral("UPDATE RDB$RELATION_FIELDS SET RDB$NULL_FLAG = NULL") + onde);
+        Executa(c, QStringLiteral("ALTER TABLE %1 ALTER %2 DROP NOT NULL").arg(tabela, campo));
     else if (!pNulo && flag != 1)
-        Executa(c, QStringLiteral("UPDATE RDB$RELATION_FIELDS SET RDB$NULL_FLAG = 1") + onde);
+        Executa(c, QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL").arg(tabela, campo));
 
     Executa(c, QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE %3").arg(tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho)));
     PreencheNulos(c, tabela, campo, pTipo, pValorPadrao);
@@ -118,11 +121,11 @@ void TCampoUtil::DefineNotNull(Db::TConnection *pConexao, const QString &pNomeDa
                                bool pNotNull)
 {
     try {
-        Executa(Conexao(pConexao), QStringLiteral("UPDATE RDB$RELATION_FIELDS SET RDB$NULL_FLAG = %1 "
-                                                  "WHERE RDB$FIELD_NAME = %2 AND RDB$RELATION_NAME = %3")
-                                       .arg(pNotNull ? QStringLiteral("1") : QStringLiteral("NULL"),
-                                            Db::QuoteLiteral(pNomeDoCampo.toUpper()),
-                                            Db::QuoteLiteral(pNomeDaTabela.toUpper())));
+        Db::TConnection &c = Conexao(pConexao);
+        const QString tabela = Identificador(pNomeDaTabela.toUpper(), QStringLiteral("tabela"));
+        const QString campo = Identificador(pNomeDoCampo.toUpper(), QStringLiteral("coluna"));
+        Executa(c, QStringLiteral("ALTER TABLE %1 ALTER %2 %3 NOT NULL")
+                       .arg(tabela, campo, pNotNull ? QStringLiteral("SET") : QStringLiteral("DROP")));
     } catch (const std::exception &e) {
         throw Rtl::Exception(QStringLiteral("Erro ao definir campo como NOT NULL.") + kCR + Rtl::ExceptionMessage(e));
     }

@@ -1,6 +1,7 @@
 #include "foundation/data/UConstraintsDaoImpl.h"
 #include "foundation/data/UConstraints.h"
 #include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 #include "platform/rtl/Exception.h"
 
 using UConstraints::TConstraint;
@@ -158,6 +159,8 @@ void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
     if (novos.isEmpty() || novos.size() > kMaxChaves)
         return;
 
+    // The movements and the triggers change together or not at all (the engine's DDL is transactional).
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (const QString &campo : novos) {
         const int posicao = static_cast<int>(chaves.indexOf(campo));
         if (posicao >= kMaxChaves)
@@ -184,6 +187,7 @@ void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
         }
     }
     RecriaTriggers(t, chaves);
+    transacao.Commit();
 }
 
 QString TConstraintDao::ValorNovoCampo(const QString &pTabela, const QString &pCampo, const QStringList &pAntigos,
@@ -269,12 +273,17 @@ void TConstraintDao::RecriaTriggers(const QString &pTabela, const QStringList &p
                                QStringLiteral("DROP TRIGGER %1_EXC").arg(t), inc.join(QLatin1Char('\n')),
                                alt.join(QLatin1Char('\n')), exc.join(QLatin1Char('\n'))};
     try {
-        Db::TQuery q(vConexao);
-        for (const QString &comando : comandos) {
-            q.Close();
-            q.SQL().setText(comando);
-            q.ExecSQL();
+        // Drops and creates in one transaction: a create that fails leaves the old triggers in place.
+        Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
+        {
+            Db::TQuery q(vConexao);
+            for (const QString &comando : comandos) {
+                q.Close();
+                q.SQL().setText(comando);
+                q.ExecSQL();
+            }
         }
+        transacao.Commit();
     } catch (const std::exception &e) {
         throw Rtl::Exception(QStringLiteral("Falha ao atualizar as triggers do offline para a tabela ") + t +
                              QStringLiteral(":") + kCR + Rtl::ExceptionMessage(e));

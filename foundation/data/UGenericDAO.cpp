@@ -2,6 +2,7 @@
 #include "foundation/helpers/UClassFuncoes.Propriedades.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Win1252.h"
 
@@ -443,7 +444,7 @@ void TGenericDAO::LeRetorno(const Db::TQuery &pQry, TPersistent &pObjeto)
     }
 }
 
-void TGenericDAO::Grava(TStatement &pComando, TPersistent *pObjeto, const TPersistent &pOrigem, bool pRetorna)
+qint64 TGenericDAO::Grava(TStatement &pComando, TPersistent *pObjeto, const TPersistent &pOrigem, bool pRetorna)
 {
     Db::TQuery &qry = *pComando.Qry;
     TFecha fecha{qry};
@@ -451,10 +452,14 @@ void TGenericDAO::Grava(TStatement &pComando, TPersistent *pObjeto, const TPersi
     PreencheParametros(qry, pOrigem);
     if (pRetorna) {
         qry.Open();
+        // RETURNING gives the changed row back: none came back, none changed.
+        if (qry.IsEmpty())
+            return 0;
         LeRetorno(qry, *pObjeto);
-    } else {
-        qry.ExecSQL();
+        return 1;
     }
+    qry.ExecSQL();
+    return qry.RowsAffected();
 }
 
 bool TGenericDAO::Insere(TPersistent &pObjeto, const QString &pReturn)
@@ -464,15 +469,15 @@ bool TGenericDAO::Insere(TPersistent &pObjeto, const QString &pReturn)
         QString texto = MontaSQLInsert();
         if (!pReturn.isEmpty())
             texto += kCR + QStringLiteral("RETURNING ") + pReturn;
-        Grava(Comando(texto), &pObjeto, pObjeto, !pReturn.isEmpty());
+        return Grava(Comando(texto), &pObjeto, pObjeto, !pReturn.isEmpty()) > 0;
     } catch (const std::exception &e) {
         Falha(kInserir, e);
     }
-    return true;
 }
 
 bool TGenericDAO::InsereLista(const Rtl::TList &pLista, const QString &pRetorno)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));
     for (int i = 0; i < pLista.Count(); ++i) {
         const std::shared_ptr<TPersistent> item = pLista.ItemObject(i);
         if (!item) {
@@ -481,6 +486,7 @@ bool TGenericDAO::InsereLista(const Rtl::TList &pLista, const QString &pRetorno)
         }
         Insere(*item, pRetorno);
     }
+    transacao.Commit();
     return true;
 }
 
@@ -491,22 +497,20 @@ bool TGenericDAO::AtualizaOuInsere(TPersistent &pObjeto, const QString &pMatchin
         QString texto = MontaSQLUpdateOrInsert(pMatching);
         if (!pReturn.isEmpty())
             texto += kCR + QStringLiteral("RETURNING ") + pReturn;
-        Grava(Comando(texto), &pObjeto, pObjeto, !pReturn.isEmpty());
+        return Grava(Comando(texto), &pObjeto, pObjeto, !pReturn.isEmpty()) > 0;
     } catch (const std::exception &e) {
         Falha(kInserir, e);
     }
-    return true;
 }
 
 bool TGenericDAO::Atualiza(const TPersistent &pObjeto, const QString &pCondicao)
 {
     VerificaEntidade();
     try {
-        Grava(Comando(MontaSQLUpdate() + LinhaCondicao(pCondicao)), nullptr, pObjeto, false);
+        return Grava(Comando(MontaSQLUpdate() + LinhaCondicao(pCondicao)), nullptr, pObjeto, false) > 0;
     } catch (const std::exception &e) {
         Falha(kAtualizar, e);
     }
-    return true;
 }
 
 bool TGenericDAO::Deleta(const QString &pCondicao)
@@ -516,10 +520,10 @@ bool TGenericDAO::Deleta(const QString &pCondicao)
         Db::TQuery &qry = *Comando(QStringLiteral("DELETE FROM ") + vEntidade + LinhaCondicao(pCondicao)).Qry;
         TFecha fecha{qry};
         qry.ExecSQL();
+        return qry.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(kExcluir, e);
     }
-    return true;
 }
 
 // ---------------------------------------------------------------- reading

@@ -43,10 +43,15 @@ public:
     Db::TConnection *Conexao() const { return vConexao; }
     const Rtl::TClassInfo &Classe() const { return *vClass; }
 
-    // Each writes one statement and returns true; failures raise Rtl::Exception with the operation's text.
+    // The rule of every data-access write of the system (FInsere, FUpdate, FDeleta, their collections and
+    // kin): true when the statement changed at least one row, false when it changed none (an update or
+    // delete that matched nothing); a failure raises with the operation's text. A write of several rows
+    // takes one Db::TTransactionGuard, so a failure or a false part leaves nothing half written.
+    //
     // `pReturn` names a column (or several, comma-separated) read back into the record's properties.
     bool Insere(Rtl::TPersistent &pObjeto, const QString &pReturn = QString());
-    // Insere of each item in order; the first failure stops (rows already inserted stay).
+    // Insere of each item in order, in one transaction (joining the caller's): the first failure raises
+    // and, in a transaction of its own, leaves none of the items inserted.
     bool InsereLista(const Rtl::TList &pLista, const QString &pRetorno = QString());
     // Every column of the rows matching the condition (all rows without one). The condition may hold
     // :NAME parameters, filled from the record's properties of those names.
@@ -136,7 +141,8 @@ private:
     void VerificaEntidade() const;
     const std::vector<const Rtl::TPropInfo *> &Colunas();
     TStatement &Comando(const QString &pTexto);
-    void Grava(TStatement &pComando, Rtl::TPersistent *pObjeto, const Rtl::TPersistent &pOrigem, bool pRetorna);
+    // The rows changed.
+    qint64 Grava(TStatement &pComando, Rtl::TPersistent *pObjeto, const Rtl::TPersistent &pOrigem, bool pRetorna);
     void LeRetorno(const Db::TQuery &pQry, Rtl::TPersistent &pObjeto);
     void PreencheParametro(Db::TQuery &pQry, int pIndice, const Rtl::TPropInfo *pProp, const Rtl::TPersistent &pObjeto,
                            bool pBlob);

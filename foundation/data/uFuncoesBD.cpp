@@ -324,7 +324,8 @@ bool TFuncoesBD::VerificaVersaoFirebird(Db::TConnection *pConexao)
     };
     confere(QStringLiteral("11.2"), QStringLiteral("2.1"));
     confere(QStringLiteral("11.1"), QStringLiteral("2.5"));
-    if (versaoServidor.startsWith(QLatin1String("3.")))
+    // Firebird 3 is the engine this system runs on; any other is refused.
+    if (!versaoServidor.startsWith(QLatin1String("3.")))
         throw Rtl::Exception(QStringLiteral("A versão instalada do Firebird é incompatível com o sistema.\r\n"
                                             "Entre em contato com o Suporte Técnico."));
     return false;

@@ -59,7 +59,8 @@ public:
     // "Maquina: ... | Aplicativo: ..." per attachment; pCondicao is a condition fragment written by the program.
     // The connection is closed afterwards.
     static std::unique_ptr<Rtl::TStringList> getUsuariosConectados(Db::TConnection *pConexao, const QString &pCondicao);
-    // False when the engine fits the database; otherwise raises the incompatibility text.
+    // False when the engine fits the database; otherwise raises the incompatibility text (2.1 and 2.5
+    // engines on their on-disk versions, and any server whose version does not start with "3.").
     static bool VerificaVersaoFirebird(Db::TConnection *pConexao);
     // Version of the Firebird server program installed here ("3.0.11.33637"); empty when none is found.
     static QString RetornaVersaoFB();

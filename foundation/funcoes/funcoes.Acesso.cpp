@@ -135,6 +135,19 @@ void RetornaNivelAcessoForm(QWidget *Janela, QString &Nivel)
     }
 }
 
+void DefineConexaoQuerys(std::initializer_list<Db::TQuery *> Dono, Db::TConnection *Conexao)
+{
+    Db::TConnection &conexao = Db::CheckedConnection(Conexao);
+    if (!conexao.Connected())
+        throw Db::EDatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    for (Db::TQuery *query : Dono)
+        if (query && query->Active())
+            throw Db::EDatabaseError(QStringLiteral("Não é possível trocar a conexão de uma consulta aberta."));
+    for (Db::TQuery *query : Dono)
+        if (query)
+            query->setConnection(&conexao);
+}
+
 void IniciaTransacao(Db::TConnection &Conexao, int Id)
 {
     // A nested start with the same id joins the running transaction.

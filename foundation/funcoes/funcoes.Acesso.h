@@ -2,10 +2,13 @@
 // Access level of the logged user per window, transactions started through the unit, the password box
 // and the procedural unscrambler of the older procedural unit.
 //
-// Unit start: the short date format "dd/mm/yyyy" that every date text relies on is already the default of
-// Rtl's FormatSettings, and the platform never reloads it from the desktop's locale, so nothing is set here.
+// Unit start: the search helper funcoes::Pesquisa is made before the program's main block runs
+// (funcoes.Pesquisa.h). The short date format "dd/mm/yyyy" that every date text relies on is already the
+// default of Rtl's FormatSettings, and the platform never reloads it from the desktop's locale, so nothing
+// is set here.
 #include "platform/db/Db.h"
 #include <QString>
+#include <initializer_list>
 
 class QWidget;
 
@@ -59,6 +62,11 @@ void IniciaTransacao(Db::TConnection &Conexao, int Id);
 // Commit / rollback of the connection's transaction; nothing when none runs.
 void ConfirmaTransacao(Db::TConnection &Conexao, int Id);
 void CancelaTransacao(Db::TConnection &Conexao, int Id);
+
+// The queries of a window or data module (Dono's, listed by it) all go to Conexao. The connection must be
+// open: a closed one raises "A conexão com o banco de dados não está aberta." and none raises "Objeto de
+// conexão não informado", both before any query changes; an open query raises the data layer's error.
+void DefineConexaoQuerys(std::initializer_list<Db::TQuery *> Dono, Db::TConnection *Conexao);
 
 // ---- small dialogs and texts ----
 

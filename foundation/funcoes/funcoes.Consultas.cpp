@@ -4,6 +4,7 @@
 #include "foundation/helpers/uMessageUtil.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <QLineEdit>
 
@@ -132,6 +133,54 @@ bool PesquisaCliente(Db::TQuery &Query, const QString &CodCliente)
         Query.SQL().Add(QStringLiteral("Where (Cliente.CodCliente = :PCodCliente)"));
         Query.ParamByName(u"PCodCliente").setAsString(CodCliente);
     }
+    Query.Prepare();
+    Query.Open();
+    return !Query.IsEmpty();
+}
+
+bool PesquisaDocuRec(TQueryPreparada Preparada, const QString &CodEmpresa, const QString &CodCliente,
+                     const QString &TipoDocto, const QString &CodDocto, const QString &DataEmissao,
+                     const QString &NossoNumero, const QString &NumDocOrig)
+{
+    Db::TQuery &Query = Preparada.Query;
+    const bool fatura = TipoDocto == QLatin1String("FT");
+    QStringList condicoes;
+    if (!CodEmpresa.isEmpty())
+        condicoes << QStringLiteral("DOCUREC.CODEMPRESA = :PCODEMPRESA");
+    if (!CodCliente.isEmpty())
+        condicoes << QStringLiteral("DOCUREC.CODCLIENTE = :PCODCLIENTE");
+    if (!TipoDocto.isEmpty())
+        condicoes << QStringLiteral("DOCUREC.TIPODOCTO = :PTIPODOCTO");
+    if (!CodDocto.isEmpty())
+        condicoes << (fatura ? QStringLiteral("DOCUREC.CODDOCTO LIKE :PCODDOCTO")
+                             : QStringLiteral("DOCUREC.CODDOCTO = :PCODDOCTO"));
+    if (!NossoNumero.isEmpty())
+        condicoes << QStringLiteral("DOCUREC.NOSSONUMERO = :PNOSSONUMERO");
+    if (!DataEmissao.isEmpty())
+        condicoes << QStringLiteral("DOCUREC.DT_EMISSAO = :PDT_MOVIMENTO");
+    if (!NumDocOrig.isEmpty())
+        condicoes << QStringLiteral("DOCUREC.NUMDOCORIG = :PNUMDOCORIG");
+    Reinicia(Query, QStringLiteral("SELECT * FROM DOCUREC"));
+    if (!condicoes.isEmpty())
+        Query.SQL().Add(QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")));
+
+    if (!CodEmpresa.isEmpty())
+        Query.ParamByName(u"PCODEMPRESA").setAsString(CodEmpresa);
+    if (!CodCliente.isEmpty())
+        Query.ParamByName(u"PCODCLIENTE").setAsString(CodCliente);
+    if (!TipoDocto.isEmpty())
+        Query.ParamByName(u"PTIPODOCTO").setAsString(TipoDocto);
+    if (!CodDocto.isEmpty()) {
+        // The code is a bound value: its own "%" or "_" match as LIKE wildcards, nothing more.
+        Query.ParamByName(u"PCODDOCTO")
+            .setAsString(fatura ? u'%' + CodDocto + u'%' : CodDocto.trimmed());
+    }
+    if (!NossoNumero.isEmpty())
+        Query.ParamByName(u"PNOSSONUMERO").setAsString(NossoNumero);
+    if (!DataEmissao.isEmpty())
+        Query.ParamByName(u"PDT_MOVIMENTO").setAsDateTime(Rtl::StrToDateTime(DataEmissao));
+    if (!NumDocOrig.isEmpty())
+        Query.ParamByName(u"PNUMDOCORIG").setAsString(NumDocOrig);
     Query.Prepare();
     Query.Open();
     return !Query.IsEmpty();

@@ -25,6 +25,18 @@ bool PesquisaPedidoI(Db::TQuery &Query, const QString &CodEmpresa, const QString
 // The customer; without a code the whole table opens.
 bool PesquisaCliente(Db::TQuery &Query, const QString &CodCliente);
 
+// A query handed to a lookup that prepares it before it opens it. The receivable-document lookup has two
+// forms told apart by it: this one, where a document of type "FT" matches any code containing the given
+// one, and the receivables' one on a plain Db::TQuery (funcoes.Recebimentos.h), always by equality.
+struct TQueryPreparada {
+    Db::TQuery &Query;
+};
+// Receivable documents (DOCUREC) by every argument given (DataEmissao dd/mm/yyyy). The code compares with
+// its trimmed text, except for type "FT", whose CODDOCTO need only contain the untrimmed code.
+bool PesquisaDocuRec(TQueryPreparada Query, const QString &CodEmpresa, const QString &CodCliente,
+                     const QString &TipoDocto, const QString &CodDocto, const QString &DataEmissao,
+                     const QString &NossoNumero, const QString &NumDocOrig);
+
 // Description (14 characters) of a two-digit receivables movement type; "Indefinido ???" when unknown.
 QString DescricaoTipoMovRec(const QString &Codigo);
 // The same for the one-digit codes "0" to "9".

@@ -175,17 +175,24 @@ bool Localiza(QString &Codigo, Db::TQuery &Query, const QString &Chave1, const Q
             return true;
     }
 
-    // Last chance: a grade barcode. Only a product found through the barcode counts here; looking the
-    // typed text up as a code again would take any text's first six characters for a product code.
-    if (!ControlaGrade(Query.Connection()))
+    // Last chance: a grade barcode gives its product's code (cut to 6); the typed text itself is looked up
+    // as a code only when it fits one, so a short code left with Tab is still found.
+    const QString digitado = Codigo;
+    QString alvo;
+    if (ControlaGrade(Query.Connection())) {
+        Query.Close();
+        Query.SQL().setText(QStringLiteral("select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"));
+        Query.ParamByName("CodBarra").setAsString(digitado);
+        Query.Open();
+        Codigo = Query.IsEmpty() ? QString() : Query.FieldByName("codprod").AsString().trimmed();
+        if (!Codigo.isEmpty())
+            alvo = CodigoComZeros(Codigo);
+    }
+    if (alvo.isEmpty() && digitado.size() <= 6)
+        alvo = digitado.rightJustified(6, u'0');
+    if (alvo.isEmpty() || !BuscaProduto(Query, "CodProd", alvo, SoAtivos))
         return false;
-    Query.Close();
-    Query.SQL().setText(QStringLiteral("select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"));
-    Query.ParamByName("CodBarra").setAsString(Codigo);
-    Query.Open();
-    Codigo = Query.IsEmpty() ? QString() : Query.FieldByName("codprod").AsString().trimmed();
-    if (Codigo.isEmpty() || !BuscaProduto(Query, "CodProd", CodigoComZeros(Codigo), SoAtivos))
-        return false;
+    Codigo = alvo;
     ChaveUsada = QString::fromUtf16(ChaveCodBarraGrade);
     return true;
 }

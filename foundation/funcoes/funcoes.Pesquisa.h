@@ -27,8 +27,8 @@ class TPesquisa {
 public:
     void FormataDecimalPesquisa(const Db::TClientField &Sender, QString &Text, bool DisplayText) const;
 };
-// The process-wide instance, made when the unit starts.
-inline std::unique_ptr<TPesquisa> Pesquisa;
+// The process-wide instance, made when the unit starts (before main) and freed when the process ends.
+inline std::unique_ptr<TPesquisa> Pesquisa = std::make_unique<TPesquisa>();
 
 // Key names of the product search settings (fields Chave1..Chave3) and what LocalizaProduto reports.
 inline constexpr char16_t ChaveCodigoProduto[] = u"Código Produto";

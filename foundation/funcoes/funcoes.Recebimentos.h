@@ -37,8 +37,9 @@ struct TResultadoJuros {
     int Dias = 0;       // days late
 };
 
-// Opens Query on DOCUREC with a condition for every argument that is not empty (DataEmissao dd/mm/yyyy);
-// true when a row came back. Database errors propagate.
+// Opens Query on DOCUREC with a condition for every argument that is not empty (DataEmissao dd/mm/yyyy),
+// each by equality; true when a row came back. Database errors propagate. The form on a query the lookup
+// prepares (funcoes::TQueryPreparada, funcoes.Consultas.h) finds invoices ("FT") by part of their code.
 bool PesquisaDocuRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente,
                      const QString &TipoDocto, const QString &CodDocto, const QString &DataEmissao,
                      const QString &NossoNumero, const QString &NumDocOrig);

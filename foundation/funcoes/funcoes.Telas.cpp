@@ -1,5 +1,6 @@
 #include "foundation/funcoes/funcoes.Telas.h"
 
+#include "foundation/session/USessao.h"
 #include "foundation/funcoes/funcoes.Acesso.h"
 #include "foundation/funcoes/funcoes.Fiscal.h"
 #include "foundation/funcoes/funcoes.Texto.h"
@@ -7,7 +8,6 @@
 #include "foundation/helpers/Util.Funcoes.h"
 #include "foundation/helpers/uMessageUtil.h"
 #include "foundation/registers/UCadusuaDao.h"
-#include "foundation/session/USessao.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"
 #include "platform/db/Db.h"
@@ -15,6 +15,7 @@
 #include "platform/os/Process.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageDlg.h"
 
 #include <QApplication>
@@ -298,8 +299,9 @@ void AjustaEspacosEdits(QWidget *Form)
 
 void DefineMascaraCEP(QLineEdit *Edit)
 {
+    // CEP columns hold the 8 digits: the hyphen is shown, not stored (read the value with Ui::ValorEdit).
     if (Edit)
-        Edit->setInputMask(QStringLiteral("00000-000;_"));
+        Ui::DefineMascara(*Edit, QStringLiteral("99999-999;0;_"));
 }
 
 void BloqueiaSinalMenos(QChar &Key)
@@ -433,13 +435,12 @@ void CarregaNivelAcessoForm(const QString &OpcaoMenu, const QString &Form, const
     const QString nomeForm = Form.toUpper();
     if (tabela->Locate(QStringLiteral("FORM"), nomeForm))
         return;
-    if (!cadUsua->Locate(QStringLiteral("USUARIO"), Usuario))
+    // Only existing, active users get a level; "ADMIN" and "MESTRE" too.
+    if (!cadUsua->Locate(QStringLiteral("USUARIO"), Usuario) || cadUsua->FieldByName(u"ATIVO").AsString() != S)
         return;
 
     QString nivel;
-    // ADMIN and MESTRE are privileged only as active users.
-    if ((Usuario == QLatin1String("MESTRE") || Usuario == QLatin1String("ADMIN")) &&
-        cadUsua->FieldByName(u"ATIVO").AsString() == S)
+    if (Usuario == QLatin1String("MESTRE") || Usuario == QLatin1String("ADMIN"))
         nivel = QStringLiteral("3");
     else if (UCadusuaDao::TCadusuaDao::AlfaDaAcessoTotal(cadUsua->FieldByName(u"ALFA").AsString()))
         nivel = QStringLiteral("3");
@@ -466,17 +467,15 @@ int RetornaTipoAcessoModulo(const QString &Usuario, Db::TConnection &Connection)
 
 bool UsuarioGerente(Db::TConnection &Connection, const QString &Usuario)
 {
+    // Existing, active users only: "ADMIN" and "MESTRE" are managers as such, not by their login alone.
     Db::TQuery q(&Connection);
-    q.SQL().setText(QStringLiteral("SELECT GERENTE, ATIVO FROM CADUSUA WHERE USUARIO = :USUARIO"));
+    q.SQL().setText(QStringLiteral("Select GERENTE, ATIVO From CADUSUA Where USUARIO = :USUARIO"));
     q.ParamByName(u"USUARIO").setAsString(Usuario);
     q.Open();
-    if (q.IsEmpty())
+    if (q.IsEmpty() || q.FieldByName(u"ATIVO").AsString() != S)
         return false;
-    if (q.FieldByName(u"GERENTE").AsString() == S)
-        return true;
-    // ADMIN and MESTRE count as managers only as existing, active users.
-    return (Usuario == QLatin1String("ADMIN") || Usuario == QLatin1String("MESTRE")) &&
-           q.FieldByName(u"ATIVO").AsString() == S;
+    return q.FieldByName(u"GERENTE").AsString() == S || Usuario == QLatin1String("ADMIN")
+           || Usuario == QLatin1String("MESTRE");
 }
 
 } // namespace funcoes

@@ -53,7 +53,7 @@ void FocaGrid(QWidget *Grid);
 void CentralizaFormulario(QWidget *Form);
 // Every line edit of the form trimmed, with each run of blanks reduced to one.
 void AjustaEspacosEdits(QWidget *Form);
-// Postal-code mask: five digits, a hyphen and three digits.
+// Postal-code mask: five digits, a hyphen and three digits; the value (Ui::ValorEdit) is the 8 digits.
 void DefineMascaraCEP(QLineEdit *Edit);
 // A minus sign becomes the null character (the key is discarded).
 void BloqueiaSinalMenos(QChar &Key);
@@ -88,12 +88,12 @@ void FinalizaProcessoPorNome(const QString &NomeExecutavel);
 // ---- access cache of the logged user (loaded by CarregaAcessos) ----
 
 // Adds the form's level for the user to the access table unless it is already there; levels empty or
-// "0" (and the form "Sair") add nothing.
+// "0" (and the form "Sair") add nothing, and neither does a user missing from CADUSUA or inactive.
 void CarregaNivelAcessoForm(const QString &OpcaoMenu, const QString &Form, const QString &Usuario,
                             Db::TConnection &Connection);
 // TipoAcesso of ACESSOMODULO for the session's system and the user; 0 when null or no row.
 int RetornaTipoAcessoModulo(const QString &Usuario, Db::TConnection &Connection);
-// CADUSUA.GERENTE is "S", or the user is ADMIN or MESTRE with an active row. False for an unknown user.
+// The user exists and is active, and CADUSUA.GERENTE is "S" or the user is ADMIN or MESTRE.
 bool UsuarioGerente(Db::TConnection &Connection, const QString &Usuario);
 
 } // namespace funcoes

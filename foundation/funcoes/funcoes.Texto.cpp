@@ -317,20 +317,45 @@ QString AnoMes(const QString &Data)
     return Rtl::FormatDateTime(QStringLiteral("yyyymm"), d);
 }
 
+int CompletaAno(int DoisDigitos, int AnoAtual)
+{
+    // The window [AnoAtual - 65, AnoAtual + 34]: in 2026 it is the 1961..2060 of MontaData, and it moves on
+    // with the calendar instead of turning 2061 into 1961 for good.
+    const int seculo = (AnoAtual + 34) / 100 * 100;
+    const int ano = seculo + DoisDigitos % 100;
+    return ano > AnoAtual + 34 ? ano - 100 : ano;
+}
+
 QString MontaAno(const QString &Data)
 {
-    // The class's completion raises for a three-digit year; here the user is alerted and the text comes
-    // back as completed so far.
-    static const QString kPeriodoInvalido = QStringLiteral("Período inválido.\r");
-    try {
-        return Classe::MontaAno(Data, AnoBase);
-    } catch (const Rtl::Exception &e) {
-        const QString mensagem = Rtl::ExceptionMessage(e);
-        if (!mensagem.startsWith(kPeriodoInvalido))
-            throw;
-        Alerta(mensagem);
-        return mensagem.mid(kPeriodoInvalido.size());
+    QString s = Data;
+    s.replace(u'_', u' ');
+    // Read by its "/" rather than by position, so a one-character day ("5/") does not shift the month.
+    const QStringList partes = s.split(u'/');
+    if (partes.size() != 3)
+        return s;
+    const QString dia = Trim(partes.at(0)), mes = Trim(partes.at(1));
+    const auto doisDigitos = [](const QString &t) { return t.isEmpty() ? QStringLiteral("  ") : StrZero(t, 2); };
+    const QDate hoje = Rtl::Date().ToQDate();
+    QString anoTexto = Rtl::TrimRight(partes.at(2));
+    if (Trim(anoTexto).isEmpty()) {
+        if (dia.isEmpty())
+            return s;
+        return StrZero(dia, 2) + u'/' + (mes.isEmpty() ? StrZero(QString::number(hoje.month()), 2) : StrZero(mes, 2))
+               + u'/' + QString::number(hoje.year());
     }
+    const QString inicio = doisDigitos(dia) + u'/' + doisDigitos(mes) + u'/';
+    if (Trim(Data).size() == 9)   // a three-character year: the current millennium in front
+        anoTexto.prepend(QString::number(hoje.year()).left(1));
+    anoTexto.remove(u' ');
+    if (anoTexto.size() >= 3) {
+        if (anoTexto.size() == 3)
+            Alerta(QStringLiteral("Período inválido.\r") + inicio + anoTexto);
+        return inicio + anoTexto;
+    }
+    const int yy = anoTexto.toInt();
+    const int ano = AnoBase > 0 ? (yy < AnoBase ? 2000 : 1900) + yy : CompletaAno(yy, hoje.year());
+    return inicio + QString::number(ano);
 }
 
 // The class's ValidaData has other message texts and raises on a three-digit year.
@@ -427,8 +452,16 @@ bool ValidaCPFCNPJ(const QString &Numero, const QString &TipoPessoa)
 
 QString DigitoCNPJ(const QString &Texto)
 {
-    // Weights 2 to 9 from the right, repeating: the modulo-11 digit of the newer helper class.
-    return Util::Funcoes::TFuncoes::get().Mod11(Texto);
+    // Weights 2 to 9 from the right, repeating; the letters of an alphanumeric CNPJ weigh their code - 48.
+    const QString t = Trim(Texto);
+    const int digito = UValidacoes::TValidacoes::DigitoCNPJ(t);
+    if (digito < 0) {
+        for (const QChar c : t)
+            if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z'))
+                throw Rtl::EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(c));
+        return QStringLiteral("0");   // empty: no sum
+    }
+    return QString::number(digito);
 }
 
 bool ValidaIEAC(const QString &IE) { return RegraDoEstado(IE, "AC"); }

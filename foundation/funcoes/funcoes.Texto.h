@@ -13,7 +13,8 @@ class Currency;
 
 namespace funcoes {
 
-// Pivot of two-digit years for MontaAno: a year below it is 20yy, else 19yy. 0 until the program sets it.
+// Pivot of two-digit years for MontaAno: a year below it is 20yy, else 19yy. 0 (not set) completes them
+// around the current year (CompletaAno).
 inline int AnoBase = 0;
 
 // ---- twins of UClassFuncoes::TFuncoes ----
@@ -83,8 +84,11 @@ QString DataMesDiaAno(const QString &Data);
 // "yyyymm"; empty when the text is not a date.
 QString AnoMes(const QString &Data);
 // Completes a date typed in a "dd/mm/yyyy" mask with today's month and year and the AnoBase century.
-// A three-digit year gets the alert "Período inválido." and the text comes back as it is.
+// Blanks inside the year are dropped. A three-digit year gets the alert "Período inválido." and the text
+// comes back as it is.
 QString MontaAno(const QString &Data);
+// The year of the two-digit year DoisDigitos in the window from AnoAtual - 65 to AnoAtual + 34.
+int CompletaAno(int DoisDigitos, int AnoAtual);
 // Completes and checks a date edit, alerting and focusing it when it is wrong.
 bool ValidaData(QLineEdit *Edit, const QString &Rotulo, bool PermiteVazio);
 // Checks a start/end pair of date edits; DataAtiva ("Ini" or "Fim") names the edit being left. Equal
@@ -104,7 +108,8 @@ double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rt
 
 // A valid CNPJ when TipoPessoa is "J", else a valid CPF; the digits are read from the text as passed.
 bool ValidaCPFCNPJ(const QString &Numero, const QString &TipoPessoa);
-// Check digit of a digit string by the CNPJ rule; Rtl::EConvertError on a non-digit.
+// Check digit of a CNPJ base by the CNPJ rule (digits, and the letters A-Z of an alphanumeric CNPJ);
+// Rtl::EConvertError on any other character.
 QString DigitoCNPJ(const QString &Texto);
 
 // One check per state, taking the registration as digits only (any other character refuses it, except

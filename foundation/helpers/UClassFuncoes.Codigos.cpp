@@ -27,49 +27,20 @@ bool TamanhoGTIN(qsizetype n)
     return n == 8 || n == 12 || n == 13 || n == 14;
 }
 
-// The template with $N (and $NN when the expression has that many groups) replaced by the groups of
-// the first match; false when nothing matches.
-bool PreencheModelo(const QString &texto, const QRegularExpression &re, const QString &modelo, QString &r)
-{
-    const QRegularExpressionMatch m = re.match(texto);
-    if (!m.hasMatch())
-        return false;
-    r.clear();
-    for (qsizetype i = 0; i < modelo.size(); ++i) {
-        const QChar c = modelo.at(i);
-        if (c == u'$' && i + 1 < modelo.size() && modelo.at(i + 1).isDigit()) {
-            int grupo = modelo.at(i + 1).digitValue();
-            qsizetype usados = 1;
-            if (i + 2 < modelo.size() && modelo.at(i + 2).isDigit()) {
-                const int dois = grupo * 10 + modelo.at(i + 2).digitValue();
-                if (dois <= re.captureCount()) {
-                    grupo = dois;
-                    usados = 2;
-                }
-            }
-            r += m.captured(grupo);
-            i += usados;
-        } else {
-            r += c;
-        }
-    }
-    return true;
-}
+} // namespace
 
-const QRegularExpression &PadraoT2()
+const QRegularExpression &TFuncoes::PadraoTelefoneT2()
 {
     static const QRegularExpression re(QStringLiteral("\\b(\\d{4,5})(|-)(\\d{4})\\b"));
     return re;
 }
 
-const QRegularExpression &PadraoT3()
+const QRegularExpression &TFuncoes::PadraoTelefoneT3()
 {
     static const QRegularExpression re(
         QStringLiteral("((0|)([1-9]{2})|)(\\(|)(0|)([1-9]{2})(\\)|)(\\d{4,5})(|-)(\\d{4})\\b"));
     return re;
 }
-
-} // namespace
 
 bool TFuncoes::validaCodigoEAN(const QString &pCodigo)
 {
@@ -148,6 +119,33 @@ bool TFuncoes::validaSMTPHotmail(const QString &pSMTP)
     return pSMTP.contains(QLatin1String("hotmail")) || pSMTP.contains(QLatin1String("outlook"));
 }
 
+bool TFuncoes::PreencheModelo(const QString &texto, const QRegularExpression &re, const QString &modelo, QString &r)
+{
+    const QRegularExpressionMatch m = re.match(texto);
+    if (!m.hasMatch())
+        return false;
+    r.clear();
+    for (qsizetype i = 0; i < modelo.size(); ++i) {
+        const QChar c = modelo.at(i);
+        if (c == u'$' && i + 1 < modelo.size() && modelo.at(i + 1).isDigit()) {
+            int grupo = modelo.at(i + 1).digitValue();
+            qsizetype usados = 1;
+            if (i + 2 < modelo.size() && modelo.at(i + 2).isDigit()) {
+                const int dois = grupo * 10 + modelo.at(i + 2).digitValue();
+                if (dois <= re.captureCount()) {
+                    grupo = dois;
+                    usados = 2;
+                }
+            }
+            r += m.captured(grupo);
+            i += usados;
+        } else {
+            r += c;
+        }
+    }
+    return true;
+}
+
 QString TFuncoes::SoNumeroTelefone(const QString &pNumero)
 {
     QString r;
@@ -164,8 +162,8 @@ QString TFuncoes::AplicaMascaraTelefone(const QString &pNumero)
     for (const char *especial : {"0800", "0500", "0300"})
         if (digitos.startsWith(QLatin1String(especial)))
             return digitos;
-    PreencheModelo(digitos, PadraoT2(), QStringLiteral("$1-$3"), r);
-    PreencheModelo(digitos, PadraoT3(), QStringLiteral("$2$3($6)$8-$10"), r);
+    PreencheModelo(digitos, PadraoTelefoneT2(), QStringLiteral("$1-$3"), r);
+    PreencheModelo(digitos, PadraoTelefoneT3(), QStringLiteral("$2$3($6)$8-$10"), r);
     return r;
 }
 

@@ -113,7 +113,10 @@ QString TFuncoes::MontaAno(const QString &pData, int pAnoBase)
         int anoAtual = 0, mesAtual = 0, diaAtual = 0;
         Rtl::DecodeDate(Rtl::Date(), anoAtual, mesAtual, diaAtual);
         const QString ano = QString::number(anoAtual).rightJustified(4, u'0');
-        const QString mes = Trim(Copy(s, 4, 2));
+        // A one-digit day typed with its "/" ("5/  /    ") shifts the text: the "/" at 4 or 5 is no month.
+        QString mes = Trim(Copy(s, 4, 2));
+        if (mes.contains(u'/'))
+            mes.clear();
         if (!mes.isEmpty())
             s = StrZero(dia, 2) + u'/' + StrZero(mes, 2) + u'/' + ano;
         else if (Copy(s, 2, 1) != QLatin1String("/"))

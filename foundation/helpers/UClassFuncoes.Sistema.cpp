@@ -177,14 +177,21 @@ bool TFuncoes::ExtraiRecurso(const QString &pIDRecurso, const QString &pNomeArqu
     static const char *const tipos[] = {"TEXT", "EXEFILE", "DLLFILE", "RCDATA"};
     const QString pasta = pCaminho.isEmpty() ? Os::ProgramDir() : pCaminho;
     const QString destino = Separado(pasta, pNomeArquivo);
-    if (QFileInfo::exists(destino))
-        return true;
     QFile recurso(QStringLiteral(":/") + QLatin1String(tipos[pTipoRecurso]) + u'/' + pIDRecurso);
     if (!recurso.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray conteudo = recurso.readAll();
+    // A file left by an older version is replaced; one equal to the embedded content stays untouched.
+    QFile existente(destino);
+    if (existente.open(QIODevice::ReadOnly)) {
+        const bool igual = existente.size() == conteudo.size() && existente.readAll() == conteudo;
+        existente.close();
+        if (igual)
+            return true;
+    }
     // Written whole or not at all: a half-written program or library would be taken as present next time.
     QSaveFile arquivo(destino);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(recurso.readAll()) < 0 || !arquivo.commit())
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) < 0 || !arquivo.commit())
         return false;
     if (pTipoRecurso == tpEXE)
         QFile::setPermissions(destino, QFile::permissions(destino) | QFile::ExeOwner | QFile::ExeGroup |

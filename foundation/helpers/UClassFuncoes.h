@@ -13,6 +13,7 @@ class QKeyEvent;
 class QLineEdit;
 class QModelIndex;
 class QPainter;
+class QRegularExpression;
 class QPixmap;
 class QRect;
 class QTableView;
@@ -35,6 +36,9 @@ enum TTipoComparacao { tcIgual, tcMaior, tcMenor };
 // Kind of an embedded file: the Qt resource folder it lives in (":/TEXT/", ":/EXEFILE/", ":/DLLFILE/",
 // ":/RCDATA/").
 enum TTipoRecurso { tpTXT, tpEXE, tpDLL, tpOUTROS };
+
+// The kind of document a folder or printer check is for.
+enum TTipoDiretorio { tDirNFe, tDirNFCe, tDirCTe, tDirMDFe, tDirNFSe };
 
 // The state of a grid cell being drawn.
 enum TGridDrawStateItem : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
@@ -123,6 +127,51 @@ public:
     // Same check as UValidacoes::TValidacoes::ValidaCPFCNPJ.
     static bool ValidaCNPJCPF(const QString &pCNPJCPF, const QString &pTipoPessoa);
 
+    // ---- fiscal documents ----
+
+    // Invoice series between the numeric form (0 to 999) and the two-character one of the contingency
+    // series 910 to 979 (a letter A to G for 91 to 97, then a digit). pRetornarCodigo asks for the letter
+    // form; pNormalizada gives a numeric series above 909 as its last two digits. Never raises.
+    static QString RetornaSerieConvertida(const QString &pSerie, bool pRetornarCodigo, bool pNormalizada);
+    // A numeric series above 909, or a non-numeric one holding one of the capitals A to G.
+    static bool VerificaSerieContingencia(const QString &pSerie);
+    // The item needs a CEST code: by its CSOSN for a Simples Nacional company, else by its CST.
+    static bool VerificaUtilizacaoCEST(const QString &pCSOSN, const QString &pCST, bool pSimplesNacional);
+    // The random code of an access key, zero-filled to pQtdeCaracter, is not a trivial sequence of the
+    // fixed list and differs from pCodComparado.
+    static bool ValidaNumeroNaoPermitido(const QString &pCodGerado, const QString &pCodComparado, int pQtdeCaracter);
+    // The recipient lies in the SUFRAMA free-trade area (AC, AM, RO, RR, and in AP only Macapá and Santana
+    // unless pSoEstado).
+    static bool validaEstadoCidadeSUFRAMA(const QString &pEstado, const QString &pMunicipio, bool pSoEstado);
+    // The state's full name; empty for an unknown code. pUpperCase upper-cases the letters a to z only.
+    static QString RetornaNomeEstado(const QString &pUF, bool pUpperCase);
+    // The installation issues NF-e: the session's company has a TIPOAMBIENTE in PARANFE and the session's
+    // NFe module flag is set. Database errors pass.
+    static bool EmitirNFe(Db::TConnection &pConexao);
+    // The company's PARANFE row has PORTALFISCAL and VERSAOPROCDISTXML filled.
+    static bool VerificaInfParaNFe(Db::TConnection &pConexao, const QString &VfCodEmpresa);
+    // Whether the routine that transmits NF-e left in contingency should open: 0 no, 1 the user chose to,
+    // 2 it opens without asking (3 days or more and PARADIV TRANSMISSAONFECONTIGENCIA is 0). Marks the
+    // form's caption when such an NF-e exists.
+    static int ValidaContingenciaEpec(Db::TConnection &pConexao, const QString &VfCodEmpresa, QWidget *VpForm);
+    // The folder is filled and exists; otherwise false and, with pMostraMensagem, a warning with the hint
+    // of the document kind.
+    static bool ValidaDiretorioXML(const QString &pDir, TTipoDiretorio pTipoDir, bool pMostraMensagem);
+    // Links the CST to each CFOP of the list (four characters at 1, 7, 13 and 19); the outcome of the last
+    // insert. Failures are shown ("Falha ao vincular CST ao CFOP.") and answer false.
+    static bool InsereCST_CFOP(Db::TConnection &pConexao, const QString &pCST, const QString &pCFOP);
+    // Asks the user (with the right to the CST routine) to link a CST and its CFOPs, and links them.
+    static bool AssociaCSTCFOP(Db::TConnection &pConexao, const QString &pCST, const QString &pCFOP,
+                               const QString &pCodProd, int pQtdeCFOP);
+    // The link exists, or AssociaCSTCFOP made it.
+    static bool ValidaCSTCFOP(Db::TConnection &pConexao, const QString &pCST, const QString &pCFOP,
+                              const QString &pCodProd, int pQtdeCFOP);
+    // A default printer is installed and reachable; otherwise false and, with pMostraMensagem, a warning.
+    static bool ImpressoraPadraoDisponivel(bool pMostraMensagem, TTipoDiretorio pTipo);
+    // The user's level (0 to 3) for the menu option in ACESSOS; 3 for "ADMIN" and "MESTRE" (exact case).
+    // Only existing, active users have a level at all.
+    static int RetornaNivelAcesso(Db::TConnection &pConexao, const QString &pUsuario, const QString &pOpcaoMenu);
+
     // ---- barcodes, e-mail and telephone numbers ----
 
     // GTIN-8/12/13/14 with a correct check digit.
@@ -140,6 +189,13 @@ public:
     // 0800/0500/0300 numbers stay digits.
     static QString AplicaMascaraTelefone(const QString &pNumero);
     static QString SoNumeroTelefone(const QString &pNumero);
+    // The telephone patterns T2 (8 or 9 digits) and T3 (area code, carrier prefix) of the display masks.
+    static const QRegularExpression &PadraoTelefoneT2();
+    static const QRegularExpression &PadraoTelefoneT3();
+    // r becomes the template with $N (and $NN when the expression has that many groups) replaced by the
+    // groups of the first match of re in texto (text outside the match dropped); false, r untouched, when
+    // nothing matches.
+    static bool PreencheModelo(const QString &texto, const QRegularExpression &re, const QString &modelo, QString &r);
 
     // ---- dates and times ----
 
@@ -198,7 +254,8 @@ public:
     // ---- files ----
 
     // Writes the resource ":/<type>/<pIDRecurso>" to pCaminho/pNomeArquivo (the program's folder when
-    // pCaminho is empty) unless that file exists. True when the file is there afterwards.
+    // pCaminho is empty) unless that file already holds the same content; a differing file is replaced.
+    // True when the file holds the resource afterwards; false for a missing resource or a failed write.
     static bool ExtraiRecurso(const QString &pIDRecurso, const QString &pNomeArquivo, TTipoRecurso pTipoRecurso,
                               const QString &pCaminho);
     // pDiretorio/name of every file (hidden ones too) and, with pSubDir, of every sub-folder; by name.

@@ -97,31 +97,16 @@ bool ValidaCPF(const QString &texto)
     return dv2 == d[10];
 }
 
-// Weights 2 to 9 from the right, repeating; -1 when a character is not a digit.
-int DigitoCNPJ(const QString &texto)
+bool CNPJValido(const QString &texto)
 {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        if (!EhDigito(texto.at(i)))
-            return -1;
-        soma += (texto.at(i).unicode() - u'0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
-    return r > 1 ? 11 - r : 0;
-}
-
-bool ValidaCNPJ(const QString &texto)
-{
-    if (SoDigitosContagem(texto) != 14)
-        return false;
     const QString t = Rtl::Trim(texto);
-    const int dv1 = DigitoCNPJ(t.left(12));
-    const int dv2 = DigitoCNPJ(t.left(13));
-    if (dv1 < 0 || dv2 < 0)
+    // Numeric CNPJs as ever: 14 digits read from the text as passed. Otherwise the alphanumeric form.
+    if (SoDigitosContagem(texto) != 14)
+        return TValidacoes::ValidaCNPJ(t);
+    if (!ApenasDigitos(t.left(13)))
         return false;
-    return t.right(2) == QString::number(dv1) + QString::number(dv2);
+    return t.right(2) == QString::number(TValidacoes::DigitoCNPJ(t.left(12)))
+                             + QString::number(TValidacoes::DigitoCNPJ(t.left(13)));
 }
 
 // ---- state registrations; each receives the registration without punctuation ----
@@ -424,12 +409,42 @@ bool ValidaIETO(const QString &ie)
 
 } // namespace
 
+int TValidacoes::DigitoCNPJ(const QString &pBase)
+{
+    if (pBase.isEmpty())
+        return -1;
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = pBase.size() - 1; i >= 0; --i) {
+        const QChar c = pBase.at(i);
+        if (!EhDigito(c) && !(c >= u'A' && c <= u'Z'))
+            return -1;
+        soma += (c.unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int r = soma % 11;
+    return r > 1 ? 11 - r : 0;
+}
+
+bool TValidacoes::ValidaCNPJ(const QString &pCNPJ)
+{
+    if (pCNPJ.size() != 14 || !EhDigito(pCNPJ.at(12)) || !EhDigito(pCNPJ.at(13)))
+        return false;
+    if (pCNPJ.count(pCNPJ.at(0)) == pCNPJ.size())   // fourteen zeros add up, yet are no number
+        return false;
+    const int dv1 = DigitoCNPJ(pCNPJ.left(12));
+    const int dv2 = DigitoCNPJ(pCNPJ.left(13));
+    if (dv1 < 0 || dv2 < 0)
+        return false;
+    return pCNPJ.right(2) == QString::number(dv1) + QString::number(dv2);
+}
+
 bool TValidacoes::ValidaCPFCNPJ(const QString &PCgcCpf, const QString &pTipoPessoa)
 {
     // Empty, or one character repeated (a CPF of eleven equal digits adds up): never a number.
     if (PCgcCpf.isEmpty() || PCgcCpf.count(PCgcCpf.at(0)) == PCgcCpf.size())
         return false;
-    return pTipoPessoa == QLatin1String("J") ? ValidaCNPJ(PCgcCpf) : ValidaCPF(PCgcCpf);
+    return pTipoPessoa == QLatin1String("J") ? CNPJValido(PCgcCpf) : ValidaCPF(PCgcCpf);
 }
 
 bool TValidacoes::ValidaInscEst(const QString &IE, const QString &UF)

@@ -1,5 +1,6 @@
 // Taxpayer numbers, barcodes and their GS1 prefixes, fiscal document access keys.
 #include "foundation/helpers/Util.Funcoes.h"
+#include "foundation/helpers/UValidacoes.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -189,26 +190,22 @@ bool TFuncoes::ValidaCNPJCPF(const QString &pCNPJCPF, TTipoPessoa pTipoPessoa) c
     const QString t = Trim(pCNPJCPF);
     if (t.isEmpty() || t.count(t.at(0)) == t.size())
         return false;
-    const int tamanho = pTipoPessoa == tpJuridica ? 14 : 11;
-    if (t.size() != tamanho || !isNumero(t))
+    // A CNPJ may be alphanumeric (12 characters 0-9 or A-Z, then 2 check digits).
+    if (pTipoPessoa == tpJuridica)
+        return UValidacoes::TValidacoes::ValidaCNPJ(t);
+    if (t.size() != 11 || !isNumero(t))
         return false;
-    auto digito = [&](int ate, int pesoInicial, bool ciclico) {
+    auto digito = [&](int ate, int pesoInicial) {
         int soma = 0;
         int peso = pesoInicial;
-        for (int i = ate - 1; i >= 0; --i) {
-            soma += CharToInt(t.at(i)) * peso;
-            ++peso;
-            if (ciclico && peso > 9)
-                peso = 2;
-        }
+        for (int i = ate - 1; i >= 0; --i)
+            soma += CharToInt(t.at(i)) * peso++;
         const int resto = soma % 11;
         return resto < 2 ? 0 : 11 - resto;
     };
-    if (pTipoPessoa == tpJuridica)
-        return digito(12, 2, true) == CharToInt(t.at(12)) && digito(13, 2, true) == CharToInt(t.at(13));
     // CPF: weights 10..2 over the first nine digits; then 11..3 plus the first check digit weighted 2,
     // which is the same as weights 11..2 over the first ten.
-    return digito(9, 2, false) == CharToInt(t.at(9)) && digito(10, 2, false) == CharToInt(t.at(10));
+    return digito(9, 2) == CharToInt(t.at(9)) && digito(10, 2) == CharToInt(t.at(10));
 }
 
 QString TFuncoes::Mod11(const QString &pCodigo) const
@@ -217,7 +214,10 @@ QString TFuncoes::Mod11(const QString &pCodigo) const
     int soma = 0;
     int peso = 2;
     for (qsizetype i = t.size() - 1; i >= 0; --i) {
-        soma += Rtl::StrToInt(QString(t.at(i))) * peso;
+        // Upper-case letters (an alphanumeric CNPJ inside an access key) weigh their code minus 48.
+        const QChar c = t.at(i);
+        const int valor = (c >= u'A' && c <= u'Z') ? c.unicode() - 48 : Rtl::StrToInt(QString(c));
+        soma += valor * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
     const int resto = soma % 11;

@@ -202,7 +202,8 @@ public:
 
     QString FormataCNPJCPF(const QString &pCNPJCPF) const;
     bool ValidaCNPJCPF(const QString &pCNPJCPF, TTipoPessoa pTipoPessoa) const;
-    // Modulo-11 check digit (weights 2 to 9 from the right); raises Rtl::EConvertError on a non-digit.
+    // Modulo-11 check digit (weights 2 to 9 from the right); the letters A-Z of an alphanumeric CNPJ weigh
+    // their code minus 48; raises Rtl::EConvertError on any other non-digit.
     QString Mod11(const QString &pCodigo) const;
     // True, or raises with the message of the first fault; fills pChaveAcesso.
     bool ValidaChaveAcesso(const QString &pChave, TChaveAcesso &pChaveAcesso) const;

@@ -133,8 +133,7 @@ bool TFilialBO::EmpresaEstaComRegimeEspecialValido(const QString &pCodEmpresa)
 bool TFilialBO::AtualizaTokenAutoCenter(const TFiliais *pFilial)
 {
     try {
-        Dao().UpdateTokenAutoCenter(pFilial);
-        return true;
+        return Dao().UpdateTokenAutoCenter(pFilial);
     } catch (const std::exception &e) {
         throw Rtl::Exception(QStringLiteral("Falha ao atualizar Token da filial ") + Rtl::ExceptionMessage(e));
     }

@@ -4,6 +4,8 @@
 #include "platform/os/Os.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 #include <cmath>
 
 namespace UCadusuaDao {
@@ -309,7 +311,7 @@ bool TCadusuaDao::FInsere(const TCadusua &pCadusua)
         q.CriaInsert(QStringLiteral("CADUSUA"), ColunasGravadas(true));
         PreencheParametros(q, pCadusua, true);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         Falha(QStringLiteral("inserir"), kClasse, e);
     }
@@ -317,9 +319,11 @@ bool TCadusuaDao::FInsere(const TCadusua &pCadusua)
 
 bool TCadusuaDao::FInsereColecao(const TColCadusua &pCadusua)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const PCadusua &u : pCadusua)
         if (!FInsere(*u))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -331,7 +335,7 @@ bool TCadusuaDao::FUpdate(const TCadusua &pCadusua)
         PreencheParametros(q, pCadusua, false);
         q.ParamByName("USUARIO").setAsString(pCadusua.Usuario());
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         Falha(QStringLiteral("atualizar"), kClasse, e);
     }
@@ -339,9 +343,11 @@ bool TCadusuaDao::FUpdate(const TCadusua &pCadusua)
 
 bool TCadusuaDao::FUpdateColecao(const TColCadusua &pCadusua)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const PCadusua &u : pCadusua)
         if (!FUpdate(*u))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -352,7 +358,7 @@ bool TCadusuaDao::FDeleta(const QString &pUsuario)
         q.SQL().Add(QStringLiteral("DELETE FROM CADUSUA WHERE USUARIO = :USUARIO"));
         q.ParamByName("USUARIO").setAsString(pUsuario);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         Falha(QStringLiteral("apagar"), kClasse, e);
     }
@@ -365,7 +371,7 @@ bool TCadusuaDao::concedePermissaoListaClientes(const QString &pUsuario)
         q.SQL().Add(QStringLiteral("UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = 1 WHERE USUARIO = :PUSUARIO"));
         q.ParamByName("PUSUARIO").setAsString(pUsuario);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         Falha(QStringLiteral("atualizar"), kClasse, e);
     }
@@ -378,7 +384,7 @@ bool TCadusuaDao::retiraPermissaoListaClientes(const QString &pUsuario)
         q.SQL().Add(QStringLiteral("UPDATE CADUSUA SET PERMISSAOLISTACLIENTES = 0 WHERE USUARIO = :PUSUARIO"));
         q.ParamByName("PUSUARIO").setAsString(pUsuario);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const Rtl::Exception &e) {
         Falha(QStringLiteral("atualizar"), kClasse, e);
     }

@@ -2,6 +2,8 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UCep.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UCep::TCep;
@@ -87,7 +89,7 @@ bool TCepDAO::Insere(const TCep &pCep)
                                        "(:RUA, :CIDADE, :BAIRRO1, :BAIRRO2, :CEP, :UF, :TIPOLOC)"));
         Parametros(q, pCep);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("inserir"), kClasse, e);
     }
@@ -95,9 +97,11 @@ bool TCepDAO::Insere(const TCep &pCep)
 
 bool TCepDAO::InsereColecao(const TColCep &pCep)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &c : pCep)
         if (!Insere(*c))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -115,7 +119,7 @@ bool TCepDAO::Update(const TCep &pCep)
                                        "Where CEP = :CEP"));
         Parametros(q, pCep);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("atualizar"), kClasse, e);
     }
@@ -123,9 +127,11 @@ bool TCepDAO::Update(const TCep &pCep)
 
 bool TCepDAO::UpdateColecao(const TColCep &pCep)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &c : pCep)
         if (!Update(*c))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -136,7 +142,7 @@ bool TCepDAO::Deleta(const QString &pCep)
         q.SQL().setText(QStringLiteral("Delete From CEP Where CEP = :CEP"));
         q.ParamByName("CEP").setAsString(pCep);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("apagar"), kClasse, e);
     }

@@ -2,6 +2,8 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UCidades.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UCidades::TCidades;
@@ -132,7 +134,7 @@ bool TCidadesDao::FInsere(const TCidades &pCidades)
             "(:CODCIDADE, :CIDADE, :ESTADO, :CODMUNICIPIO, :CODSIAFI, :ALIQIRRF, :ALIQIRRFPROD)"));
         Parametros(q, pCidades);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("inserir"), kClasse, e);
     }
@@ -140,9 +142,11 @@ bool TCidadesDao::FInsere(const TCidades &pCidades)
 
 bool TCidadesDao::FInsereColecao(const TColCidades &pCidades)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &c : pCidades)
         if (!FInsere(*c))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -160,7 +164,7 @@ bool TCidadesDao::FUpdate(const TCidades &pCidades)
                                        "Where CODCIDADE = :CODCIDADE"));
         Parametros(q, pCidades);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("atualizar"), kClasse, e);
     }
@@ -168,9 +172,11 @@ bool TCidadesDao::FUpdate(const TCidades &pCidades)
 
 bool TCidadesDao::FUpdateColecao(const TColCidades &pCidades)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &c : pCidades)
         if (!FUpdate(*c))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -181,7 +187,7 @@ bool TCidadesDao::FDeleta(const QString &pCodcidade)
         q.SQL().setText(QStringLiteral("Delete From Cidades Where CODCIDADE = :CODCIDADE"));
         q.ParamByName("CODCIDADE").setAsString(pCodcidade);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("apagar"), kClasse, e);
     }

@@ -2,6 +2,8 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UEstados.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UEstados::TColEstados;
@@ -92,7 +94,7 @@ bool TEstadosDao::FInsere(const TEstados &pEstados)
             ":DESCABATEICMS)"));
         Parametros(q, pEstados);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("inserir"), kClasse, e);
     }
@@ -100,9 +102,11 @@ bool TEstadosDao::FInsere(const TEstados &pEstados)
 
 bool TEstadosDao::FInsereColecao(const TColEstados &pEstados)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &e : pEstados)
         if (!FInsere(*e))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -121,7 +125,7 @@ bool TEstadosDao::FUpdate(const TEstados &pEstados)
                                        "Where ESTADO = :ESTADO"));
         Parametros(q, pEstados);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("atualizar"), kClasse, e);
     }
@@ -129,9 +133,11 @@ bool TEstadosDao::FUpdate(const TEstados &pEstados)
 
 bool TEstadosDao::FUpdateColecao(const TColEstados &pEstados)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &e : pEstados)
         if (!FUpdate(*e))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -142,7 +148,7 @@ bool TEstadosDao::FDeleta(const QString &pEstado)
         q.SQL().setText(QStringLiteral("Delete From Estados Where ESTADO = :ESTADO"));
         q.ParamByName("ESTADO").setAsString(pEstado);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("apagar"), kClasse, e);
     }

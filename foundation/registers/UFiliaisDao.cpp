@@ -10,6 +10,8 @@
 #include "foundation/registers/URegimeEspecialDao.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/Win1252.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UFiliais::TColFiliais;
@@ -493,9 +495,11 @@ bool TFiliaisDao::FInsere(const TFiliais &vpObjFiliais)
 
 bool TFiliaisDao::FInsereColecao(const TColFiliais &vpColeFiliais)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(pConexao));
     for (const auto &f : vpColeFiliais)
         if (!FInsere(*f))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -514,9 +518,11 @@ bool TFiliaisDao::FUpdate(const TFiliais &vpObjFiliais)
 
 bool TFiliaisDao::FUpdateColecao(const TColFiliais &vpColeFiliais)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(pConexao));
     for (const auto &f : vpColeFiliais)
         if (!FUpdate(*f))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -585,7 +591,7 @@ bool TFiliaisDao::UpdateTokenAutoCenter(const TFiliais *pFilial)
         q.ParamByName("TOKEN_AUTOCENTER").setAsString(pFilial->Token_AutoCenter());
         q.ParamByName("CODEMPRESA").setAsString(pFilial->Codempresa());
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         throw Rtl::Exception(
             UFalhaDao::MensagemFalha(QStringLiteral("atualizar Token"), kClasse, Rtl::ExceptionMessage(e)));

@@ -2,6 +2,8 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/UPaises.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using UPaises::TColPaises;
@@ -58,7 +60,7 @@ bool TPaisesDao::Insere(const TPaises &vpObjPaises)
         q.ParamByName("CODPAIS").setAsString(vpObjPaises.Codpais());
         q.ParamByName("NOMEPAIS").setAsString(vpObjPaises.Nomepais());
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("inserir"), kClasse, e);
     }
@@ -66,9 +68,11 @@ bool TPaisesDao::Insere(const TPaises &vpObjPaises)
 
 bool TPaisesDao::InsereColecao(const TColPaises &vpColePaises)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &p : vpColePaises)
         if (!Insere(*p))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -80,7 +84,7 @@ bool TPaisesDao::Update(const TPaises &vpObjPaises)
         q.ParamByName("NOMEPAIS").setAsString(vpObjPaises.Nomepais());
         q.ParamByName("CODPAIS").setAsString(vpObjPaises.Codpais());
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("atualizar"), kClasse, e);
     }
@@ -88,9 +92,11 @@ bool TPaisesDao::Update(const TPaises &vpObjPaises)
 
 bool TPaisesDao::UpdateColecao(const TColPaises &vpColePaises)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &p : vpColePaises)
         if (!Update(*p))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -101,7 +107,7 @@ bool TPaisesDao::Deleta(const QString &pCodpais)
         q.SQL().setText(QStringLiteral("Delete From Paises Where CODPAIS = :CODPAIS"));
         q.ParamByName("CODPAIS").setAsString(pCodpais);
         q.ExecSql();
-        return true;
+        return q.RowsAffected() > 0;
     } catch (const std::exception &e) {
         Falha(QStringLiteral("apagar"), kClasse, e);
     }

@@ -2,6 +2,8 @@
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/UFalhaDao.h"
 #include "foundation/registers/URegimeEspecial.h"
+#include "platform/db/Db.h"
+#include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
 using URegimeEspecial::TColRegimeEspecial;
@@ -119,9 +121,11 @@ bool TRegimeEspecialDao::FInsere(const TRegimeEspecial &pRegimeEspecial)
 
 bool TRegimeEspecialDao::FInsereColecao(const TColRegimeEspecial &pRegimeEspecial)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &r : pRegimeEspecial)
         if (!FInsere(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 
@@ -148,9 +152,11 @@ bool TRegimeEspecialDao::FUpdate(const TRegimeEspecial &pRegimeEspecial)
 
 bool TRegimeEspecialDao::FUpdateColecao(const TColRegimeEspecial &pColeRegimeEspecial)
 {
+    Db::TTransactionGuard transacao(Db::CheckedConnection(FConexao));
     for (const auto &r : pColeRegimeEspecial)
         if (!FUpdate(*r))
             return false;
+    transacao.Commit();
     return true;
 }
 

@@ -235,6 +235,41 @@ SET TERM ; ^
     EXPECT_EQ(m.mid(m.size() - 3), QStringList({"I:1|2||||||||", "E:1|2||||||||", "I:1|3||||||||"}));
 }
 
+TEST_F(IntegracaoTest, AFailedCreateLeavesTheOldTriggersAndMovements)
+{
+    // The order tables' update trigger reads FLAGINTEGRACAO, which this PEDIDOCCOMPL lacks: its create fails
+    // after the drops and the insert trigger's create.
+    Db::ExecuteScript(Conn(), R"(
+create table PEDIDOCCOMPL (A integer not null primary key, B varchar(10));
+SET TERM ^ ;
+create trigger PEDIDOCCOMPL_INC for PEDIDOCCOMPL active after insert position 0 as
+begin execute procedure PGRAVA_MVINTEGGERAL("I", "PEDIDOCCOMPL", NEW.A, "", "", "", "", "", "", "", "", ""); end^
+create trigger PEDIDOCCOMPL_ALT for PEDIDOCCOMPL active after update position 0 as begin end^
+create trigger PEDIDOCCOMPL_EXC for PEDIDOCCOMPL active after delete position 0 as begin end^
+SET TERM ; ^
+)");
+    Conn().ExecSQL("insert into PEDIDOCCOMPL values (1, 'b1')");
+    const QStringList antes = movimentos();
+    QStringList fontes;
+    for (const char *sufixo : {"_INC", "_ALT", "_EXC"})
+        fontes << fonte(QString("PEDIDOCCOMPL") + sufixo);
+
+    TConstraintDao dao(&Conn());
+    const QString msg = MensagemDe([&] { dao.atualizaIntegracaoNovosCamposPK("PEDIDOCCOMPL", "A,B"); });
+    EXPECT_TRUE(msg.startsWith("Falha ao atualizar as triggers do offline para a tabela PEDIDOCCOMPL:\r")) << msg.toStdString();
+    EXPECT_FALSE(Conn().InTransaction());
+    EXPECT_EQ(movimentos(), antes);
+    QStringList depois;
+    for (const char *sufixo : {"_INC", "_ALT", "_EXC"}) {
+        EXPECT_TRUE(dao.ExisteTrigger(QString("PEDIDOCCOMPL") + sufixo, "PEDIDOCCOMPL")) << sufixo;
+        depois << fonte(QString("PEDIDOCCOMPL") + sufixo);
+    }
+    EXPECT_EQ(depois, fontes);
+    // And the old insert trigger still runs.
+    Conn().ExecSQL("insert into PEDIDOCCOMPL values (2, 'b2')");
+    EXPECT_EQ(movimentos().last(), "I:2|||||||||");
+}
+
 TEST_F(IntegracaoTest, BadNamesAreRefusedBeforeAnythingChanges)
 {
     TConstraintDao dao(&Conn());

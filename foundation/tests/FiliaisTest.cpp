@@ -496,7 +496,7 @@ TEST_F(FiliaisTest, ListsConditionsAndSingleColumns)
     EXPECT_EQ(dao.FRetorna("10"), nullptr);
 }
 
-TEST_F(FiliaisTest, CollectionWritesStopAtTheFirstFailure)
+TEST_F(FiliaisTest, CollectionWritesAreAllOrNothing)
 {
     TFiliaisDao dao(&Conn());
     EXPECT_TRUE(dao.FInsereColecao(TColFiliais()));
@@ -504,8 +504,9 @@ TEST_F(FiliaisTest, CollectionWritesStopAtTheFirstFailure)
     TColFiliais col;
     for (const char *cod : {"01", "02", "03"})
         col.PAdiciona(Filial(cod, "ALTERADA"));
+    // "02" changes no row: the collection answers false and takes back the change of "01".
     EXPECT_FALSE(dao.FUpdateColecao(col));
-    EXPECT_EQ(dao.FRetorna("01")->Nomeempresa(), "ALTERADA");
+    EXPECT_EQ(dao.FRetorna("01")->Nomeempresa(), "LOJA");
     EXPECT_EQ(dao.FRetorna("03")->Nomeempresa(), "LOJA");
     EXPECT_EQ(dao.FRetorna("02"), nullptr);
 }
@@ -520,7 +521,8 @@ TEST_F(FiliaisTest, AutoCenterTokenAlone)
     EXPECT_TRUE(dao.UpdateTokenAutoCenter(f.get()));
     EXPECT_EQ(Coluna("TOKEN_AUTOCENTER", "01").toString(), "tok-123");
     EXPECT_EQ(Coluna("NOMEEMPRESA", "01").toString(), "LOJA");
-    EXPECT_TRUE(TFilialBO::getInstancia().AtualizaTokenAutoCenter(nullptr));
+    EXPECT_FALSE(TFilialBO::getInstancia().AtualizaTokenAutoCenter(nullptr));
+    EXPECT_FALSE(dao.UpdateTokenAutoCenter(Filial("99").get()));   // no such company: nothing changed
 }
 
 TEST_F(FiliaisTest, WriteFailuresCarryTheSystemsTexts)

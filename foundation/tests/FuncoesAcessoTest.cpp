@@ -2,6 +2,7 @@
 #include "foundation/helpers/Util.Criptografia.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include <QApplication>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -118,6 +120,7 @@ TEST_F(FuncoesAcessoTest, RetornaNivelAcessoFormPorUsuarioEConsultaApenas)
 {
     Executa("insert into CADUSUA (USUARIO, ATIVO) values ('ADMIN', 'S')");
     Executa("insert into CADUSUA (USUARIO, ATIVO) values ('MESTRE', 'N')");
+    Executa("insert into CADUSUA (USUARIO, ATIVO) values ('JOAO', 'S')");
     CarregaComNiveis();
     struct Caso {
         const char *usuario;
@@ -146,6 +149,23 @@ TEST_F(FuncoesAcessoTest, RetornaNivelAcessoFormPorUsuarioEConsultaApenas)
         QString nivel;
         funcoes::RetornaNivelAcessoForm(&janela, nivel);
         EXPECT_EQ(nivel, c.nivel) << c.usuario << " " << c.apenasConsulta << " " << c.janela;
+    }
+
+    // Inactive or missing, the built-in logins are ordinary: the window's own level.
+    Executa("update CADUSUA set ATIVO = 'N' where USUARIO = 'MESTRE'");
+    Executa("delete from CADUSUA where USUARIO = 'ADMIN'");
+    CarregaComNiveis();
+    funcoes::UsuarioApenasConsulta = nullptr;
+    for (const char *usuario : {"ADMIN", "MESTRE"}) {
+        funcoes::UsuarioAtual = usuario;
+        QWidget janela;
+        janela.setObjectName("FSEMLINHA");
+        QString nivel;
+        funcoes::RetornaNivelAcessoForm(&janela, nivel);
+        EXPECT_EQ(nivel, "0") << usuario;
+        janela.setObjectName("FCADPROD");
+        funcoes::RetornaNivelAcessoForm(&janela, nivel);
+        EXPECT_EQ(nivel, "2") << usuario;
     }
 }
 
@@ -319,9 +339,54 @@ TEST(FuncoesAcessoTexto, DecriptaStringDesfazOEmbaralhamento)
     }
 }
 
-TEST(FuncoesAcessoTexto, FormatoCurtoDeDataJaEDiaMesAno)
+TEST(FuncoesAcessoTexto, InicioDaUnidade)
 {
+    // Before any test ran: the search helper exists and dates are day/month/year.
+    EXPECT_NE(funcoes::Pesquisa, nullptr);
     EXPECT_EQ(Rtl::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(Rtl::FormatDateTime("ddddd", Rtl::EncodeDate(2026, 3, 5)), "05/03/2026");
+}
+
+TEST_F(FuncoesAcessoTest, DefineConexaoQuerysLevaAsConsultasParaOutraConexao)
+{
+    Conn().ExecSQL("insert into CADUSUA (USUARIO) values ('OUTRA')");
+    Db::TConnection outra;
+    outra.setParam("Database", DatabasePath());
+    outra.setParam("User_Name", "SYSDBA");
+    outra.setParam("SQLDialect", "1");
+    outra.setParam("CharacterSet", "WIN1252");
+    Db::TQuery a(&Conn()), b(&Conn());
+    a.SQL().setText("select count(*) from CADUSUA");
+    b.SQL().setText("select count(*) from ACESSOS");
+    a.Open();
+    a.Close();   // prepared on the first connection
+
+    // A closed connection, none, or an open query: refused before any query moves.
+    EXPECT_EQ(TestSupport::MensagemDe([&] { funcoes::DefineConexaoQuerys({&a, &b}, &outra); }),
+              "A conexão com o banco de dados não está aberta.");
+    EXPECT_EQ(TestSupport::MensagemDe([&] { funcoes::DefineConexaoQuerys({&a, &b}, nullptr); }), "Objeto de conexão não informado");
+    outra.Open();
+    b.Open();
+    EXPECT_EQ(TestSupport::MensagemDe([&] { funcoes::DefineConexaoQuerys({&a, &b}, &outra); }),
+              "Não é possível trocar a conexão de uma consulta aberta.");
+    EXPECT_EQ(a.Connection(), &Conn());
+    b.Close();
+
+    funcoes::DefineConexaoQuerys({&a, &b, nullptr}, &outra);
+    EXPECT_EQ(a.Connection(), &outra);
+    EXPECT_EQ(b.Connection(), &outra);
+    // The rows the other connection's transaction sees: the uncommitted insert of the first is not there.
+    Conn().StartTransaction();
+    Conn().ExecSQL("insert into CADUSUA (USUARIO) values ('NAOVISTO')");
+    a.Open();
+    EXPECT_EQ(a.Fields(0).AsInteger(), 1);
+    a.Close();
+    Conn().Rollback();
+    // Closing the connection leaves the queries usable once it opens again.
+    outra.Close();
+    outra.Open();
+    a.Open();
+    EXPECT_EQ(a.Fields(0).AsInteger(), 1);
 }
 
 } // namespace

@@ -77,6 +77,8 @@ TEST_F(FuncoesFiscalTest, AmbientesDosModulosFiscais)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tabela);
         const QString t = QString::fromLatin1(c.tabela);
+        if (t == QLatin1String("PARANFE"))
+            Exec(QStringLiteral("DROP TABLE PARANFE"));   // the schema's own, taken away to test without it
         EXPECT_FALSE(c.verifica(&Conn()));   // no table: an answer, not an error
         Exec(QStringLiteral("CREATE TABLE %1 (CODEMPRESA VARCHAR(2), TIPOAMBIENTE VARCHAR(1))").arg(t));
         EXPECT_FALSE(c.verifica(&Conn()));   // no row of the company
@@ -101,6 +103,7 @@ TEST_F(FuncoesFiscalTest, TabelaSATPrecisaDaColunaDaEmpresa)
 
 TEST_F(FuncoesFiscalTest, TipoAmbienteNFe)
 {
+    Exec("DROP TABLE PARANFE");
     const QString erro = MensagemDe([&] { funcoes::RetornaTipoAmbienteNFe(&Conn(), "01"); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível consultar tipo de ambiente eletrônico.\r"))) << erro.toStdString();
     EXPECT_GT(erro.size(), 60);
@@ -202,6 +205,7 @@ TEST_F(FuncoesFiscalTest, AutorizadorDeContingenciaPeloEstado)
 
 TEST_F(FuncoesFiscalTest, MensagemDeNFeDenegada)
 {
+    Exec("DROP TABLE COMPLNFE");
     Exec("CREATE TABLE COMPLNFE (CODEMPRESA VARCHAR(2), NUMNF VARCHAR(9), SERIE VARCHAR(3), "
          "SERIEARQUIVOELETRONICO VARCHAR(3), STATUS VARCHAR(1), STATUSPROC VARCHAR(3))");
     const struct {

@@ -297,6 +297,7 @@ TEST_F(FuncoesPesquisaBanco, LocalizaProdutoFollowsTheConfiguredKeys)
     const QString cod = QString::fromUtf16(funcoes::ChaveCodigoProduto);
     const QString ref = QString::fromUtf16(funcoes::ChaveReferencia);
     const QString fab = QString::fromUtf16(funcoes::ChaveReferenciaFabricante);
+    const QString grade = QString::fromUtf16(funcoes::ChaveCodBarraGrade);
     struct {
         const char *digitado;
         QString c1, c2, c3;
@@ -307,7 +308,9 @@ TEST_F(FuncoesPesquisaBanco, LocalizaProdutoFollowsTheConfiguredKeys)
         const char *codigoFinal;
     } casos[] = {
         {"123", cod, ref, fab, 13, false, true, cod, "000123"},
-        {"123", cod, ref, fab, 0, false, false, {}, "123"},          // code only counts with Enter
+        // Tab skips the keyed code lookup; the last lookup by code still finds a short code.
+        {"123", cod, ref, fab, 0, false, true, grade, "000123"},
+        {"999", cod, ref, fab, 0, false, false, {}, "999"},
         {"ref-a", cod, ref, fab, 0, false, true, ref, "REF-A"},
         {"FAB-A", ref, cod, fab, 13, false, true, fab, "FAB-A"},
         {"FAB-A", ref, cod, {}, 13, false, false, {}, "FAB-A"},       // manufacturer reference not configured
@@ -354,8 +357,13 @@ TEST_F(FuncoesPesquisaBanco, LocalizaProdutoByGradeBarcode)
     EXPECT_TRUE(funcoes::LocalizaProduto(codigo, query, *chaves, 0, chave, false));
     EXPECT_EQ(chave, QString::fromUtf16(funcoes::ChaveCodBarraGrade));
     EXPECT_EQ(S(codigo), "000123");
+    // A barcode unknown but short enough to be a code is still found by its code.
+    chave.clear();
+    codigo = QStringLiteral("123");
+    EXPECT_TRUE(funcoes::LocalizaProduto(codigo, query, *chaves, 9, chave, false));
+    EXPECT_EQ(S(codigo), "000123");
 
-    // An unknown barcode empties the code and finds nothing.
+    // An unknown barcode too long for a code empties the code and finds nothing.
     chave.clear();
     codigo = QStringLiteral("0001239");
     EXPECT_FALSE(funcoes::LocalizaProduto(codigo, query, *chaves, 0, chave, false));

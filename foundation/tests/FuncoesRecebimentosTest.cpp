@@ -24,7 +24,6 @@ protected:
         Conn().ExecSQL(QStringLiteral(
             "CREATE TABLE PARAREC (TIPODIASJUROS VARCHAR(1), TAXAJUROS DOUBLE PRECISION, CARENCIAJUROS INTEGER, "
             "JUROSVMDOLAR DOUBLE PRECISION, TIPOJUROS VARCHAR(1), USARDTMOV VARCHAR(1), SUGEREJUROS VARCHAR(1))"));
-        Conn().ExecSQL(QStringLiteral("CREATE TABLE CDOPERC_CADUSUA (CODOPER VARCHAR(3), USUARIO VARCHAR(20))"));
         funcoes::RegParamJuros = funcoes::TRegParamJuros();
     }
     void TearDown() override
@@ -114,6 +113,42 @@ TEST_F(FuncoesRecebimentos, PesquisaDocuRecFiltraSoPeloQueFoiInformado)
     // A text that is not a date is refused before anything runs.
     Db::TQuery q(&Conn());
     EXPECT_THROW(funcoes::PesquisaDocuRec(q, "01", "", "", "", "32/13/2024", "", ""), Rtl::EConvertError);
+}
+
+TEST_F(FuncoesRecebimentos, PesquisaDocuRecPreparadaAchaFaturaPorParteDoCodigo)
+{
+    Documento("01", "00000001", "0123/1", "04/03/2024", "", "");
+    Documento("01", "00000001", "A123", "04/03/2024", "", "");
+    Documento("01", "00000001", "124", "04/03/2024", "", "");
+    Exec("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO) VALUES ('01', '00000001', 'DP', '123')");
+    Exec("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO) VALUES ('01', '00000001', 'DP', 'X1234')");
+
+    const auto codigos = [](Db::TQuery &q) {
+        QStringList lista;
+        for (q.First(); !q.Eof(); q.Next())
+            lista << q.FieldByName("CODDOCTO").AsString().trimmed();
+        lista.sort();
+        return lista;
+    };
+    const struct {
+        const char *tipo, *docto;
+        QStringList preparada, simples;
+    } casos[] = {
+        {"FT", "123", {"0123/1", "A123"}, {}},
+        {"DP", "123", {"123"}, {"123"}},
+        {"DP", " 123 ", {"123"}, {}},          // the prepared form trims the code of other types
+        {"FT", "%", {"0123/1", "124", "A123"}, {}},
+        {"FT", "999", {}, {}},
+    };
+    for (const auto &c : casos) {
+        Db::TQuery q(&Conn());
+        EXPECT_EQ(funcoes::PesquisaDocuRec(funcoes::TQueryPreparada{q}, "01", "", c.tipo, c.docto, "", "", ""),
+                  !c.preparada.isEmpty()) << c.tipo << c.docto;
+        EXPECT_EQ(codigos(q), c.preparada) << c.tipo << c.docto;
+        EXPECT_EQ(funcoes::PesquisaDocuRec(q, "01", "", c.tipo, c.docto, "", "", ""), !c.simples.isEmpty())
+            << c.tipo << c.docto;
+        EXPECT_EQ(codigos(q), c.simples) << c.tipo << c.docto;
+    }
 }
 
 TEST_F(FuncoesRecebimentos, PesquisaMoviRecExigeEmpresa)

@@ -3,7 +3,9 @@
 #include "foundation/session/USessao.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSetModel.h"
+#include "platform/os/Os.h"
 #include "platform/os/Process.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageDlg.h"
 #include "platform/os/Os.h"
 #include "tests/support/TestSupport.h"
@@ -224,8 +226,12 @@ TEST_F(FuncoesTelasTest, FormulariosEEdits)
     funcoes::DefineMascaraCEP(&cep);
     cep.setText("12345678");
     EXPECT_EQ(cep.text(), "12345-678");
+    EXPECT_EQ(Ui::ValorEdit(cep), "12345678");   // 8 characters for the CEP column
     cep.setText("12ab345678");
     EXPECT_EQ(cep.text(), "12345-678");
+    cep.clear();
+    cep.setText("123");
+    EXPECT_EQ(Ui::ValorEdit(cep), "123");
 
     QTableView grid;
     grid.show();
@@ -369,6 +375,10 @@ protected:
         Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, GERENTE) values ('CAIO', '91746', 'N')");
         Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA) values ('D''AVILA', '')");
         Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA) values ('MESTRE', '')");
+        Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, GERENTE, ATIVO) values ('ADMIN', '91746', 'N', 'N')");
+        Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, GERENTE, ATIVO) values ('EXGERENTE', '', 'S', 'N')");
+        Conn().ExecSQL("insert into ACESSOS (USUARIO, OPCAOMENU, NIVELACESS) values ('EXGERENTE', 'CLIENTES', '3')");
+        Os::SetSetting("CodigoAlfaAcessoTotal", "91746");
         Conn().ExecSQL("insert into ACESSOS (USUARIO, OPCAOMENU, NIVELACESS) values ('ANA', 'CLIENTES', '2')");
         Conn().ExecSQL("insert into ACESSOS (USUARIO, OPCAOMENU, NIVELACESS) values ('BETO', 'CLIENTES', '0')");
         Conn().ExecSQL("insert into ACESSOMODULO (SISTEMAC, USUARIO, TIPOACESSO) values ('FAT', 'BETO', 1)");
@@ -377,6 +387,7 @@ protected:
     }
     void TearDown() override
     {
+        Os::SetSetting("CodigoAlfaAcessoTotal", "");
         USessao::TSessao::Finaliza();
         TDatabaseTest::TearDown();
     }
@@ -399,17 +410,19 @@ TEST_F(FuncoesTelasBancoTest, TipoAcessoModuloEGerente)
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "ANA"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "BETO"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "D'AVILA"));   // a quote in the name stays a value
-    // ADMIN and MESTRE only as existing, active users.
-    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "ADMIN"));
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
-    Conn().ExecSQL("update CADUSUA set ATIVO = 'N' where USUARIO = 'MESTRE'");
+    // The built-in logins and managers count only as existing, active users.
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "ADMIN"));   // inactive
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "EXGERENTE"));
+    Conn().ExecSQL("delete from CADUSUA where USUARIO = 'MESTRE'");
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "X' or '1'='1"));
 }
 
 TEST_F(FuncoesTelasBancoTest, CarregaNivelAcessoForm)
 {
-    Conn().ExecSQL("insert into CADUSUA (USUARIO, ALFA, ATIVO) values ('ADMIN', '', 'N')");
+    Conn().ExecSQL("update or insert into CADUSUA (USUARIO, ALFA, ATIVO) values ('ADMIN', '', 'N') matching (USUARIO)");
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QString());
     funcoes::CarregaAcessos(Conn());
     // The full-access code is off until set, and an inactive ADMIN is nobody special.
     funcoes::CarregaNivelAcessoForm("NADA", "FAlfaDesligado", "CAIO", Conn());
@@ -439,6 +452,9 @@ TEST_F(FuncoesTelasBancoTest, CarregaNivelAcessoForm)
     funcoes::CarregaNivelAcessoForm("NADA", "FSemLinha", "D'AVILA", Conn());   // no row: none
     funcoes::CarregaNivelAcessoForm("CLIENTES", "FCli2", "DESCONHECIDO", Conn());   // not a user
     funcoes::CarregaNivelAcessoForm("NADA", "Sair", "MESTRE", Conn());
+    // Inactive users get nothing: neither as ADMIN with the full-access code nor through ACESSOS.
+    funcoes::CarregaNivelAcessoForm("NADA", "FAdmin", "ADMIN", Conn());
+    funcoes::CarregaNivelAcessoForm("CLIENTES", "FEx", "EXGERENTE", Conn());
     EXPECT_EQ(funcoes::TabelaAcessos()->RecordCount(), 4);
     EXPECT_EQ(Nivel("FZero"), "0");
     EXPECT_FALSE(funcoes::TabelaAcessos()->Locate("FORM", "SAIR"));

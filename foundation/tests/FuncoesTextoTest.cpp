@@ -159,7 +159,12 @@ TEST(FuncoesTexto, MontaAnoCompletesWithTodayAndBaseYear)
 
     TAnoBase base0(0);
     EXPECT_EQ(S(funcoes::MontaAno(Q("5 /  /    "))), S(QStringLiteral("05/") + mesAno));
-    EXPECT_EQ(S(funcoes::MontaAno(Q("05/03/26"))), "05/03/1926");
+    EXPECT_EQ(S(funcoes::MontaAno(Q("5/  /    "))), S(QStringLiteral("05/") + mesAno));
+    EXPECT_EQ(S(funcoes::MontaAno(Q("5/3/    "))), S(QStringLiteral("05/03/%1").arg(ano)));
+    EXPECT_EQ(S(funcoes::MontaAno(Q("5 /03/26"))), S(QStringLiteral("05/03/%1").arg(funcoes::CompletaAno(26, ano))));
+    // Without a base year two-digit years complete around today: 26 is this century's while it is near.
+    EXPECT_EQ(S(funcoes::MontaAno(Q("05/03/26"))), S(QStringLiteral("05/03/%1").arg(funcoes::CompletaAno(26, ano))));
+    EXPECT_EQ(S(funcoes::MontaAno(Q("05/03/ 7"))), S(QStringLiteral("05/03/%1").arg(funcoes::CompletaAno(7, ano))));
     EXPECT_EQ(S(funcoes::MontaAno(Q("  /  /    "))), "  /  /    ");
     {
         TAnoBase base50(50);
@@ -173,6 +178,18 @@ TEST(FuncoesTexto, MontaAnoCompletesWithTodayAndBaseYear)
     ASSERT_EQ(respostas.Count(), 1);
     EXPECT_EQ(respostas.Dialogs()[0].Type, Ui::TMsgDlgType::mtWarning);
     EXPECT_EQ(S(respostas.LastText()), S(QStringLiteral("Período inválido.\r05/03/") + milenio + QStringLiteral("24")));
+}
+
+TEST(FuncoesTexto, TwoDigitYearsCompleteAroundTheCurrentYear)
+{
+    const struct { int yy, atual, esperado; } casos[] = {
+        {26, 2026, 2026}, {60, 2026, 2060}, {61, 2026, 1961}, {99, 2026, 1999}, {0, 2026, 2000},
+        // Across the turn of the century the window moves with the calendar.
+        {99, 2099, 2099}, {5, 2099, 2105}, {33, 2099, 2133}, {34, 2099, 2034}, {0, 2100, 2100},
+        {99, 1999, 1999}, {33, 1999, 2033}, {34, 1999, 1934}, {0, 1999, 2000},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(funcoes::CompletaAno(c.yy, c.atual), c.esperado) << c.yy << " em " << c.atual;
 }
 
 class FuncoesDataEdit : public ::testing::Test {

@@ -247,8 +247,11 @@ TEST_F(GenericDaoTest, UpdatesDeletesAndUpdateOrInsert)
     r->setNome(QStringLiteral("por parametro"));
     dao.Atualiza(*r, QStringLiteral("ID = :ID"));
     EXPECT_EQ(count("NOME = 'por parametro'"), 1);
-    dao.Atualiza(*r, QStringLiteral("ID = :OUTRO"));
+    EXPECT_FALSE(dao.Atualiza(*r, QStringLiteral("ID = :OUTRO")));   // no row changed
     EXPECT_EQ(count("NOME = 'por parametro'"), 1);
+    EXPECT_TRUE(dao.Atualiza(*r, QStringLiteral("ID = :ID")));
+    EXPECT_FALSE(dao.Atualiza(*r, QStringLiteral("ID = 99")));
+    EXPECT_FALSE(dao.Deleta(QStringLiteral("ID = 99")));
 
     // No condition: every row (of a table without a key, so the ids may repeat).
     Conn().ExecSQL("create table SEM_CHAVE (ID integer, NOME varchar(60), VALOR double precision, "
@@ -271,11 +274,12 @@ TEST_F(GenericDaoTest, UpdatesDeletesAndUpdateOrInsert)
     EXPECT_EQ(count(), 6);
     EXPECT_EQ(count("ID = 5 and NOME = 'cinco'"), 1);
 
-    dao.Deleta(QStringLiteral("ID = 4"));
+    EXPECT_TRUE(dao.Deleta(QStringLiteral("ID = 4")));
     EXPECT_EQ(count(), 5);
     EXPECT_FALSE(dao.Existe(QStringLiteral("ID = 4")));
-    dao.Deleta();
+    EXPECT_TRUE(dao.Deleta());
     EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(dao.Deleta());
 }
 
 TEST_F(GenericDaoTest, ReadsListsAndSingleValues)
@@ -418,14 +422,20 @@ TEST_F(GenericDaoTest, ErrorTexts)
     }
     EXPECT_EQ(count(), 1);
 
-    // The first failure of a list stops it; rows already written stay.
+    // The first failure of a list stops it and takes back the rows the list already wrote.
     TColTesteDao lista;
     lista.Add(registro(10, "dez"));
     lista.Add(registro(1, "repetido"));
     lista.Add(registro(11, "onze"));
     EXPECT_TRUE(MensagemDe([&] { dao.InsereLista(lista); }).startsWith("Não foi possível inserir o registro da tabela TESTE_DAO. "));
-    EXPECT_EQ(count(), 2);
-    EXPECT_EQ(count("ID = 11"), 0);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count("ID = 10"), 0);
+    EXPECT_FALSE(Conn().InTransaction());
+    // Inside the caller's transaction the list joins it: the caller decides.
+    Conn().StartTransaction();
+    EXPECT_THROW(dao.InsereLista(lista), Rtl::Exception);
+    EXPECT_TRUE(Conn().InTransaction());
+    Conn().Rollback();
 }
 
 TEST_F(GenericDaoTest, QuotedValuesNeverChangeTheStatement)

@@ -85,7 +85,7 @@ TEST_F(RegimeEspecialTest, WriteReadAndDelete)
     EXPECT_NE(dao.FRetorna(3), nullptr);
 }
 
-TEST_F(RegimeEspecialTest, UpdateOfACollectionStopsAtTheFirstMissingRow)
+TEST_F(RegimeEspecialTest, UpdateOfACollectionWithAMissingRowChangesNothing)
 {
     Insere({Regime(1, "01", 1, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)),
             Regime(3, "01", 1, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31))});
@@ -96,7 +96,7 @@ TEST_F(RegimeEspecialTest, UpdateOfACollectionStopsAtTheFirstMissingRow)
     }
     TRegimeEspecialDao dao(&Conn());
     EXPECT_FALSE(dao.FUpdateColecao(col));
-    EXPECT_EQ(dao.FRetorna(1)->CodRegimeEspecial(), "NOVO");
+    EXPECT_EQ(dao.FRetorna(1)->CodRegimeEspecial(), "RE-1");
     EXPECT_EQ(dao.FRetorna(3)->CodRegimeEspecial(), "RE-1");
     col = TColRegimeEspecial();
     col.PAdiciona(Regime(1, "01", 1, 0, 0, "A"));

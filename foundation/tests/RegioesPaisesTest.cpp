@@ -113,13 +113,13 @@ TEST_F(PaisesTest, ErrosDeGravacaoComONomeDoDaoENadaPerdido)
         << longo.toStdString();
     EXPECT_EQ(dao.Retorna(QStringLiteral("1058"))->Nomepais(), QStringLiteral("BRASIL"));
 
-    // A bad batch stops at the failing item: the earlier ones stay.
+    // A bad batch stops at the failing item and takes back the earlier ones.
     TColPaises col;
     col.Adiciona(Pais(QStringLiteral("0639"), QStringLiteral("ARGENTINA")));
     col.Adiciona(Pais(QStringLiteral("1058"), QStringLiteral("DE NOVO")));
     col.Adiciona(Pais(QStringLiteral("1589"), QStringLiteral("CHILE")));
     EXPECT_THROW(dao.InsereColecao(col), Rtl::Exception);
-    EXPECT_NE(dao.Retorna(QStringLiteral("0639")), nullptr);
+    EXPECT_EQ(dao.Retorna(QStringLiteral("0639")), nullptr);
     EXPECT_EQ(dao.Retorna(QStringLiteral("1589")), nullptr);
     EXPECT_EQ(dao.Retorna(QStringLiteral("1058"))->Nomepais(), QStringLiteral("BRASIL"));
 }

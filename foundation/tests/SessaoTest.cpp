@@ -109,9 +109,10 @@ TEST_F(SessaoTest, NivelDeAcessoPorFormulario)
     EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", false), tnNenhum);
     S().DefineUsuarioLogado("admin");
     EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", true), tnNenhum);
+    // An inactive ADMIN has no pass.
     Executa("update CADUSUA set ATIVO = 'N' where USUARIO = 'ADMIN'");
     S().DefineUsuarioLogado("ADMIN");
-    EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", true), tnNenhum);   // an inactive ADMIN has no pass
+    EXPECT_EQ(S().NivelDeAcesso("FCADCLIE", true), tnNenhum);
 
     S().limpaAcessos();
     EXPECT_EQ(MensagemDe([] { S().NivelDeAcesso("FCADPROD", false); }), "Níveis de acesso do usuário não definidos.");

@@ -35,6 +35,7 @@ TEST(UClassFuncoesDatas, MontaAno)
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("10/05/____"), 50), QStringLiteral("10/05/") + Hoje("yyyy"));
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("10/  /    "), 50), QStringLiteral("10/") + Hoje("mm/yyyy"));
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("1/        "), 50), QStringLiteral("01/") + Hoje("mm/yyyy"));
+    EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("5/  /    "), 50), QStringLiteral("05/") + Hoje("mm/yyyy"));
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("5_/3_/____"), 50), QStringLiteral("05/03/") + Hoje("yyyy"));
     // A three-digit year takes the current millennium.
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("10/05/024"), 50), QStringLiteral("10/05/") + Hoje("yyyy").left(1) +

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "foundation/helpers/UClassFuncoes.h"
 #include "platform/db/ClientDataSet.h"
@@ -13,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -148,11 +150,24 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
                                         UClassFuncoes::tpTXT, destino.path()));
     EXPECT_EQ(LeArquivo(alvo), QByteArray("conteudo do recurso"));
 
-    // An existing file is never overwritten.
+    // A file equal to the resource is left alone; a stale one is replaced.
+    const QDateTime gravado = QFileInfo(alvo).lastModified();
+    EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
+                                        UClassFuncoes::tpTXT, destino.path()));
+    EXPECT_EQ(QFileInfo(alvo).lastModified(), gravado);
     GravaArquivo(alvo, "alterado");
     EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
                                         UClassFuncoes::tpTXT, destino.path()));
-    EXPECT_EQ(LeArquivo(alvo), QByteArray("alterado"));
+    EXPECT_EQ(LeArquivo(alvo), QByteArray("conteudo do recurso"));
+    // A stale file that cannot be replaced: the answer says so and the file stays as it was.
+    GravaArquivo(alvo, "velho");
+    QFile::setPermissions(destino.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (::geteuid() != 0) {   // root writes anyway
+        EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
+                                             UClassFuncoes::tpTXT, destino.path()));
+        EXPECT_EQ(LeArquivo(alvo), QByteArray("velho"));
+    }
+    QFile::setPermissions(destino.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("NAO_EXISTE"), QStringLiteral("x.txt"), UClassFuncoes::tpTXT,
                                          destino.path()));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "foundation/funcoes/funcoes.Texto.h"
 #include "foundation/helpers/UClassFuncoes.h"
 #include "foundation/helpers/UValidacoes.h"
+#include "foundation/helpers/Util.Funcoes.h"
 
 #include <vector>
 
@@ -102,6 +104,62 @@ const TCasoIE CasosIE[] = {
     {"SE", {"270247734", "277583268", "274514583"}},
     {"TO", {"683061682", "521417465", "10025755290", "27028130968"}},
 };
+
+// Reference for the alphanumeric CNPJ, written apart from the validators: each character weighs its
+// ASCII code minus 48, weights 2..9 from the right, 11 - remainder (0 for remainders 0 and 1).
+QString ComDigitos(const QString &base12)
+{
+    const auto dv = [](const QString &b) {
+        int soma = 0;
+        for (int i = 0; i < b.size(); ++i)
+            soma += (b.at(b.size() - 1 - i).unicode() - 48) * (2 + i % 8);
+        return soma % 11 < 2 ? 0 : 11 - soma % 11;
+    };
+    const QString b13 = base12 + QString::number(dv(base12));
+    return b13 + QString::number(dv(b13));
+}
+
+TEST(UClassFuncoesValidacao, CNPJAlfanumericoEmTodosOsValidadores)
+{
+    // The official example of the format, checked by hand: 12ABC34501DE -> 3, then 5.
+    ASSERT_EQ(ComDigitos("12ABC34501DE"), "12ABC34501DE35");
+    const auto validadores = [](const QString &cnpj) {
+        return std::vector<bool>{TValidacoes::ValidaCPFCNPJ(cnpj, "J"), TFuncoes::ValidaCNPJCPF(cnpj, "J"),
+                                 funcoes::ValidaCPFCNPJ(cnpj, "J"),
+                                 Util::Funcoes::TFuncoes::get().ValidaCNPJCPF(cnpj, Util::Funcoes::tpJuridica)};
+    };
+    const struct {
+        QString cnpj;
+        bool valido;
+    } casos[] = {
+        {"12ABC34501DE35", true},
+        {ComDigitos("ABCDEFGHIJKL"), true},
+        {ComDigitos("00ZZ00ZZ0001"), true},
+        {ComDigitos("1A2B3C4D5E6F"), true},
+        {ComDigitos("A0000000000Z"), true},
+        {"  12ABC34501DE35  ", true},        // blanks around are trimmed, as for numeric ones
+        {"12ABC34501DE36", false},           // wrong second digit
+        {"12ABC34501DE45", false},           // wrong first digit
+        {"12abc34501de35", false},           // letters are upper case only
+        {"12ABC34501DEA5", false},           // check digits are digits
+        {"12.ABC.345/01DE-35", false},       // punctuation refuses, as for numeric ones
+        {"12ABC34501D35", false},            // 13 characters
+        {"12ABC34501DEF35", false},          // 15 characters
+        {"12ÁBC34501DE35", false},
+        {"AAAAAAAAAAAAAA", false},
+        {"11222333000181", true},            // numeric ones as before
+        {"11222333000182", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(validadores(c.cnpj), std::vector<bool>(4, c.valido)) << c.cnpj.toStdString();
+
+    EXPECT_EQ(funcoes::DigitoCNPJ("12ABC34501DE"), "3");
+    EXPECT_EQ(funcoes::DigitoCNPJ("12ABC34501DE3"), "5");
+    EXPECT_EQ(TValidacoes::DigitoCNPJ("12abc"), -1);
+    EXPECT_TRUE(TValidacoes::ValidaCNPJ("12ABC34501DE35"));
+    EXPECT_FALSE(TValidacoes::ValidaCNPJ("00000000000000"));
+    EXPECT_FALSE(TValidacoes::ValidaCNPJ(" 12ABC34501DE35"));   // the caller trims
+}
 
 TEST(UClassFuncoesValidacao, InscricaoEstadualPorEstado)
 {

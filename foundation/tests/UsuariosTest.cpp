@@ -225,13 +225,13 @@ TEST_F(UsuariosTest, FalhasNomeiamAClasseEPreservamODado)
                         "Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: ");
     EXPECT_EQ(FDao->FRetorna(QStringLiteral("ANA"))->Gerente(), "S");
 
-    // The collection stops at the first failure.
+    // The collection stops at the first failure and takes back what it wrote.
     TColCadusua lista;
     lista.PAdiciona(UsuarioCompleto(QStringLiteral("NOVO1")));
     lista.PAdiciona(u);
     lista.PAdiciona(UsuarioCompleto(QStringLiteral("NOVO2")));
     EXPECT_THROW(FDao->FInsereColecao(lista), Rtl::Exception);
-    EXPECT_TRUE(FDao->FRetorna(QStringLiteral("NOVO1")));
+    EXPECT_FALSE(FDao->FRetorna(QStringLiteral("NOVO1")));
     EXPECT_FALSE(FDao->FRetorna(QStringLiteral("NOVO2")));
     EXPECT_TRUE(FDao->FInsereColecao(TColCadusua()));
 }
@@ -413,6 +413,7 @@ TEST_F(UsuariosTest, NivelDeAcessoPorOpcaoDeMenu)
     for (const TCaso &c : casos)
         EXPECT_EQ(FDao->RetornaNivelAcesso(QString::fromLatin1(c.Usuario), QString::fromLatin1(c.Opcao)), c.Nivel)
             << c.Usuario << " / " << c.Opcao;
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QString());
 }
 
 TEST_F(UsuariosTest, AdminEMestreSoComoUsuariosAtivos)
@@ -432,14 +433,14 @@ TEST_F(UsuariosTest, CodigoDeAcessoTotalEhConfiguravel)
     Insere({QStringLiteral("ALFA"), "S", "N", "91746"});
     Insere({QStringLiteral("OUTROALFA"), "S", "N", "12345"});
     Insere({QStringLiteral("SEMALFA"), "S", "N", ""});
-    // Off until set: no value of ALFA, the empty one included, gives full access.
+    // Off by default: no code, not even an empty ALFA, gives full access.
     EXPECT_EQ(TCadusuaDao::CodigoAlfaAcessoTotal(), "");
-    EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("ALFA"), QStringLiteral("PRODINS")), 0);
-    EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("SEMALFA"), QStringLiteral("PRODINS")), 0);
-    EXPECT_FALSE(TCadusuaDao::AlfaDaAcessoTotal(QString()));
+    for (const char *u : {"ALFA", "OUTROALFA", "SEMALFA"})
+        EXPECT_EQ(FDao->RetornaNivelAcesso(QString::fromLatin1(u), QStringLiteral("PRODINS")), 0) << u;
     Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QStringLiteral("12345"));
     EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("ALFA"), QStringLiteral("PRODINS")), 0);
     EXPECT_EQ(FDao->RetornaNivelAcesso(QStringLiteral("OUTROALFA"), QStringLiteral("PRODINS")), 3);
+    Os::SetSetting(QStringLiteral("CodigoAlfaAcessoTotal"), QString());
 }
 
 TEST_F(UsuariosTest, FalhaDeConsultaDoUsuario)

@@ -220,13 +220,43 @@ TEST_F(UtilBancoTest, AlterColumnTypeAndFillNulls)
                     .startsWith("Valor padrão inválido"));
 }
 
-TEST_F(UtilBancoTest, NotNullFlagIsGuardedByTheEngine)
+TEST_F(UtilBancoTest, NotNullSetAndDroppedByTheEngine)
 {
-    // Firebird 3 keeps its system tables read-only: the flag cannot be set this way, and the caller is told.
+    // Row 1 holds a null in B: the engine refuses NOT NULL with its reason and nothing changes.
     const QString msg = MensagemDe([&] { TCampoUtil::DefineNotNull(&Conn(), "utilsempk", "b", true); });
     EXPECT_TRUE(msg.startsWith("Erro ao definir campo como NOT NULL.\r")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains("NULL", Qt::CaseSensitive) && msg.size() > 40) << msg.toStdString();
     EXPECT_FALSE(notNull("UTILSEMPK", "B"));
+    EXPECT_EQ(valores("select B from UTILSEMPK order by A"), "<null>,b");
     EXPECT_FALSE(Conn().InTransaction());
+
+    Conn().ExecSQL("update UTILSEMPK set B = 'a' where A = 1");
+    TCampoUtil::DefineNotNull(&Conn(), "utilsempk", "b", true);
+    EXPECT_TRUE(notNull("UTILSEMPK", "B"));
+    EXPECT_THROW(Conn().ExecSQL("insert into UTILSEMPK (A) values (3)"), Db::EDatabaseError);
+    TCampoUtil::DefineNotNull(&Conn(), "utilsempk", "b", false);
+    EXPECT_FALSE(notNull("UTILSEMPK", "B"));
+    Conn().ExecSQL("insert into UTILSEMPK (A) values (3)");
+
+    EXPECT_TRUE(MensagemDe([&] { TCampoUtil::DefineNotNull(&Conn(), "UTILSEMPK", "B not null, A", true); })
+                    .contains("Nome de coluna inválido"));
+}
+
+TEST_F(UtilBancoTest, AlterColumnChangesNullability)
+{
+    // Made NOT NULL while a null is stored: refused, type and flag as they were.
+    EXPECT_THROW(TCampoUtil::AlteraCampo(&Conn(), "UTILSEMPK", "B", TpDominio::tdVarchar, 20, false, ""),
+                 Db::EDatabaseError);
+    EXPECT_FALSE(notNull("UTILSEMPK", "B"));
+
+    // Once no null is left the flag is set, and it is dropped again on request.
+    Conn().ExecSQL("update UTILSEMPK set B = 'x' where B is null");
+    TCampoUtil::AlteraCampo(&Conn(), "UTILSEMPK", "B", TpDominio::tdVarchar, 20, false, "");
+    EXPECT_TRUE(notNull("UTILSEMPK", "B"));
+    Conn().ExecSQL(QString("update UTILSEMPK set B = '%1' where A = 2").arg(QString(20, 'y')));
+    TCampoUtil::AlteraCampo(&Conn(), "UTILSEMPK", "B", TpDominio::tdVarchar, 20, true, "");
+    EXPECT_FALSE(notNull("UTILSEMPK", "B"));
+    Conn().ExecSQL("insert into UTILSEMPK (A) values (3)");
 }
 
 TEST_F(UtilBancoTest, FieldOfAnOpenQuery)
@@ -264,9 +294,8 @@ TEST_F(UtilBancoTest, AttachmentsAndVersionOnTheEmbeddedEngine)
     EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
     q.Close();
 
-    // The engine here is Firebird 3, which these checks declare unfit.
-    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::VerificaVersaoFirebird(&Conn()); }),
-              "A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em contato com o Suporte Técnico.");
+    // The embedded engine is Firebird 3, the supported one.
+    EXPECT_FALSE(TFuncoesBD::VerificaVersaoFirebird(&Conn()));
 }
 
 TEST(UtilBancoLocalTest, MachineAndLocalServer)
@@ -292,8 +321,8 @@ TEST(UtilBancoServerTest, AttachmentsAndVersionOnTheServer)
     c.setParam("Password", TestSupport::TServer::Password());
     c.setParam("CharacterSet", "WIN1252");
     c.Open();
-    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::VerificaVersaoFirebird(&c); }),
-              "A versão instalada do Firebird é incompatível com o sistema.\r\nEntre em contato com o Suporte Técnico.");
+    EXPECT_FALSE(TFuncoesBD::VerificaVersaoFirebird(&c));
+    EXPECT_TRUE(c.Connected());
     auto lista = TFuncoesBD::getUsuariosConectados(&c, "MON$ATTACHMENT_ID = CURRENT_CONNECTION");
     ASSERT_EQ(lista->Count(), 1);
     EXPECT_TRUE(lista->Strings(0).startsWith("Maquina: 127.0.0.1")) << lista->Strings(0).toStdString();

@@ -341,6 +341,15 @@ TEST(UtilFuncoes, ChaveDeAcesso)
     EXPECT_FALSE(chave.IsEmpty());
     EXPECT_TRUE(TChaveAcesso().IsEmpty());
 
+    // An issuer with an alphanumeric CNPJ: its letters count in the check digit too (worked out apart).
+    TChaveAcesso chaveAlfa;
+    const QString alfa = QStringLiteral("35") + QStringLiteral("2403") + QStringLiteral("12ABC34501DE35") +
+                         QStringLiteral("55") + QStringLiteral("001") + QStringLiteral("000000123") +
+                         QStringLiteral("1") + QStringLiteral("12345678");
+    EXPECT_TRUE(F().ValidaChaveAcesso(alfa + QStringLiteral("9"), chaveAlfa));
+    EXPECT_EQ(chaveAlfa.CNPJ, QStringLiteral("12ABC34501DE35"));
+    EXPECT_THROW(F().ValidaChaveAcesso(alfa + QStringLiteral("8"), chaveAlfa), Rtl::Exception);
+
     // An issuer with a CPF (the CNPJ field is three zeros and the CPF).
     TChaveAcesso chaveCpf;
     EXPECT_TRUE(F().ValidaChaveAcesso(QStringLiteral("352403000111444777355500100000012311234567") + QStringLiteral("83"),

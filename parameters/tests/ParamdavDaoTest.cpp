@@ -54,7 +54,7 @@ TEST_F(ParamdavDaoTest, UsersOfACompany)
 {
     TUsuarioalteraprecodavDaoImpl dao(&Conn());
     EXPECT_FALSE(dao.FRetornaColecao(QStringLiteral("01")));
-    EXPECT_TRUE(dao.FDeleta(QStringLiteral("01")));   // nothing to delete, nothing run
+    EXPECT_FALSE(dao.FDeleta(QStringLiteral("01")));   // nothing to delete: no row changed
     EXPECT_FALSE(dao.FUpdate(*Entrada(QStringLiteral("01"), QStringLiteral("ANA"))));
 
     Usuario(QStringLiteral("01"), QStringLiteral("ANA"));
@@ -128,7 +128,7 @@ TEST_F(ParamdavDaoTest, UpdateOfACompanyWithoutRowChangesNothing)
     TParamdavDao dao(&Conn());
     TParamdav p;
     p.setCodempresa(QStringLiteral("09"));
-    EXPECT_TRUE(dao.FUpdate(p));
+    EXPECT_FALSE(dao.FUpdate(p));   // no row changed
     EXPECT_EQ(Valor("select count(*) from PARAMDAV"), QStringLiteral("0"));
 }
 

@@ -1054,6 +1054,20 @@ TQuery::~TQuery()
         FConnection->UnregisterQuery(this);
 }
 
+void TQuery::setConnection(TConnection *connection)
+{
+    if (connection == FConnection)
+        return;
+    if (FActive)
+        throw EDatabaseError(QStringLiteral("Não é possível trocar a conexão de uma consulta aberta."));
+    Unprepare();
+    if (FConnection)
+        FConnection->UnregisterQuery(this);
+    FConnection = connection;
+    if (FConnection)
+        FConnection->RegisterQuery(this);
+}
+
 void TQuery::Detach()
 {
     Unprepare();

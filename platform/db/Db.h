@@ -265,6 +265,9 @@ public:
     TQuery &operator=(const TQuery &) = delete;
 
     TConnection *Connection() const { return FConnection; }
+    // Gives a closed query another connection (null leaves it without one); its prepared statement is
+    // released. An open query raises "Não é possível trocar a conexão de uma consulta aberta.".
+    void setConnection(TConnection *connection);
     TSQLText &SQL() { return FSQL; }
     TParams &Params();
     TParam &ParamByName(QAnyStringView name) { return Params().ParamByName(name); }
