@@ -513,7 +513,13 @@ QString TPropInfo::TypeName() const
 
 TClassInfo::TClassInfo(const char *name, const std::type_info &type, const TClassInfo *parent, TFactory factory,
                        std::initializer_list<TPropInfo> properties)
-    : FType(&type), FParent(parent), FFactory(factory), FOwn(properties)
+    : TClassInfo(name, type, parent, factory, properties.begin(), properties.size())
+{
+}
+
+TClassInfo::TClassInfo(const char *name, const std::type_info &type, const TClassInfo *parent, TFactory factory,
+                       const TPropInfo *properties, size_t count)
+    : FType(&type), FParent(parent), FFactory(factory), FOwn(properties, properties + count)
 {
     // RTL_PUBLISHED(UGrade::TGrade, ...) names the class without its namespace.
     FName = QString::fromLatin1(name);

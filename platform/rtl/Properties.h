@@ -164,6 +164,8 @@ public:
 
     TClassInfo(const char *name, const std::type_info &type, const TClassInfo *parent, TFactory factory,
                std::initializer_list<TPropInfo> properties);
+    TClassInfo(const char *name, const std::type_info &type, const TClassInfo *parent, TFactory factory,
+               const TPropInfo *properties, size_t count);
     ~TClassInfo();
     TClassInfo(const TClassInfo &) = delete;
     TClassInfo &operator=(const TClassInfo &) = delete;
@@ -361,8 +363,9 @@ struct TKindOf<std::shared_ptr<T>> {
     }
 };
 
+// constexpr: a class's table is built by the compiler, with no code run at start-up.
 template <typename C, typename G, typename S, typename H>
-TPropInfo MakeProp(const char *name, G, S, H)
+constexpr TPropInfo MakeProp(const char *name, G, S, H)
 {
     // requires-expressions rather than the invoke traits: this runs once per property of every record.
     using T = std::remove_cvref_t<decltype(G{}(std::declval<const C &>()))>;
@@ -604,12 +607,15 @@ private:                                                                        
 public:
 
 // In the class's source file (inside its namespace): the published properties in declaration order.
+// The table is a constant (the blank entry at its end lets a class publish nothing).
 #define RTL_PUBLISHED(Class, ...)                                                                        \
     const ::Rtl::TClassInfo &Class::StaticClass()                                                       \
     {                                                                                                   \
+        static constexpr ::Rtl::TPropInfo props[] = {                                                   \
+            RTL_PP_FOR_EACH(RTL_PP_PROPERTY, __VA_ARGS__){}};                                           \
         static const ::Rtl::TClassInfo info(#Class, typeid(Class), &Class::Inherited::StaticClass(),    \
-                                            ::Rtl::Detail::FactoryOf<Class>(),                          \
-                                            {RTL_PP_FOR_EACH(RTL_PP_PROPERTY, __VA_ARGS__)});           \
+                                            ::Rtl::Detail::FactoryOf<Class>(), props,                   \
+                                            std::size(props) - 1);                                      \
         return info;                                                                                    \
     }
 
