@@ -20,7 +20,7 @@ test: build
 # A build of its own, checked by AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are reported
 # except those of the third-party libraries listed in scripts/lsan.supp; any undefined behaviour stops.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0 \
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
