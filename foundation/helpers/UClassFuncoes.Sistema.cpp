@@ -232,21 +232,52 @@ struct TArchiveRead {
     ~TArchiveRead() { archive_read_free(a); }
 };
 
-// The entry's path split in parts, or empty when it is absolute or climbs out with "..".
-QStringList PartesSeguras(const QString &caminho)
+// The entry's path split in parts (none for "." itself); false when it is absolute or climbs out with "..".
+bool PartesSeguras(const QString &caminho, QStringList &partes)
 {
     QString c = caminho;
     c.replace(u'\\', u'/');
+    partes.clear();
     if (c.startsWith(u'/') || (c.size() > 1 && c.at(1) == u':'))
-        return {};
-    QStringList partes;
+        return false;
     for (const QString &p : c.split(u'/', Qt::SkipEmptyParts)) {
         if (p == QLatin1String(".."))
-            return {};
+            return false;
         if (p != QLatin1String("."))
             partes << p;
     }
-    return partes;
+    return true;
+}
+
+// Bytes one extraction may write at most (setting LIMITE_DESCOMPACTAR): a small archive that unpacks to
+// more than this is taken for a zip bomb.
+qint64 LimiteDescompactar()
+{
+    bool ok = false;
+    const qint64 limite = Os::Setting(QStringLiteral("LIMITE_DESCOMPACTAR"), QString()).toLongLong(&ok);
+    return ok && limite > 0 ? limite : Q_INT64_C(16) * 1024 * 1024 * 1024;
+}
+
+bool DentroDe(const QString &raiz, const QString &caminhoReal)
+{
+    return caminhoReal == raiz || caminhoReal.startsWith(raiz + u'/');
+}
+
+// The folders of `partes` below the destination's real path `raiz`, created one by one; each one, once there,
+// must really be inside (a link already in the destination is not followed out). False when one is not.
+bool CriaPastasDentro(const QString &raiz, const QStringList &partes)
+{
+    QString atual = raiz;
+    for (const QString &parte : partes) {
+        atual += u'/' + parte;
+        const QFileInfo info(atual);
+        if (!info.exists() && !info.isSymLink() && !QDir().mkdir(atual))
+            return false;
+        const QString real = QFileInfo(atual).canonicalFilePath();
+        if (real.isEmpty() || !DentroDe(raiz, real) || !QFileInfo(real).isDir())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -260,9 +291,13 @@ bool TFuncoes::ShellUnzip(const QString &pArquivoZip, const QString &pPastaDesti
     // The pattern applies to the archive's top-level items, as a folder view of the archive shows them.
     const QRegularExpression filtro(QRegularExpression::wildcardToRegularExpression(pFiltro),
                                     QRegularExpression::CaseInsensitiveOption);
-    const QDir destino(pPastaDestino);
-    if (!destino.exists() && !QDir().mkpath(pPastaDestino))
+    if (!QDir(pPastaDestino).exists() && !QDir().mkpath(pPastaDestino))
         return false;
+    const QString raiz = QFileInfo(pPastaDestino).canonicalFilePath();
+    if (raiz.isEmpty())
+        return false;
+    const qint64 limite = LimiteDescompactar();
+    qint64 total = 0;
 
     bool ok = true;
     archive_entry *entrada = nullptr;
@@ -270,22 +305,31 @@ bool TFuncoes::ShellUnzip(const QString &pArquivoZip, const QString &pPastaDesti
     while ((r = archive_read_next_header(leitor.a, &entrada)) == ARCHIVE_OK) {
         const char *nomeUtf8 = archive_entry_pathname_utf8(entrada);
         const QString nome = nomeUtf8 ? QString::fromUtf8(nomeUtf8) : QString::fromLocal8Bit(archive_entry_pathname(entrada));
-        const QStringList partes = PartesSeguras(nome);
-        if (partes.isEmpty()) {
-            ok = ok && nome.isEmpty();
+        QStringList partes;
+        if (!PartesSeguras(nome, partes)) {
+            ok = false;
             continue;
         }
+        if (partes.isEmpty())   // "." or an empty name: the destination itself
+            continue;
         if (!pFiltro.isEmpty() && !filtro.match(partes.first()).hasMatch())
             continue;
-        const QString alvo = destino.filePath(partes.join(u'/'));
         const mode_t tipo = archive_entry_filetype(entrada);
         if (tipo == AE_IFDIR) {
-            ok = QDir().mkpath(alvo) && ok;
+            ok = CriaPastasDentro(raiz, partes) && ok;
             continue;
         }
-        if (tipo != AE_IFREG)   // links and devices are not copied
+        if (tipo != AE_IFREG) {   // links and devices are not copied, and the caller hears of it
+            ok = false;
             continue;
-        QDir().mkpath(QFileInfo(alvo).absolutePath());
+        }
+        const QString alvo = raiz + u'/' + partes.join(u'/');
+        // A link in the file's place would be written through: refused like a folder outside.
+        if (!CriaPastasDentro(raiz, partes.mid(0, partes.size() - 1)) || QFileInfo(alvo).isSymLink() ||
+            QFileInfo(alvo).isDir()) {
+            ok = false;
+            continue;
+        }
         QSaveFile arquivo(alvo);
         if (!arquivo.open(QIODevice::WriteOnly)) {
             ok = false;
@@ -294,8 +338,17 @@ bool TFuncoes::ShellUnzip(const QString &pArquivoZip, const QString &pPastaDesti
         char buffer[64 * 1024];
         la_ssize_t lidos = 0;
         bool escrito = true;
-        while ((lidos = archive_read_data(leitor.a, buffer, sizeof buffer)) > 0)
+        while ((lidos = archive_read_data(leitor.a, buffer, sizeof buffer)) > 0) {
+            total += lidos;
+            if (total > limite)
+                break;
             escrito = arquivo.write(buffer, lidos) == lidos && escrito;
+        }
+        if (total > limite) {
+            arquivo.cancelWriting();
+            arquivo.commit();
+            return false;
+        }
         if (lidos < 0) {
             arquivo.cancelWriting();
             escrito = false;

@@ -264,8 +264,10 @@ public:
     // Deletes the files directly inside the folder; sub-folders stay, undeletable files are skipped.
     static void DeletaTodosArquivosNoDiretorio(const QString &pPasta);
     // Extracts the zip's items whose top-level name matches the wildcard pFiltro (all when empty) into
-    // the folder, replacing files already there. Entries that would land outside the folder are refused.
-    // True when the archive was read to its end and every chosen entry was written.
+    // the folder, replacing files already there. Entries that would land outside the folder (by their name or
+    // through a link already in the folder) are refused; links and devices are skipped; "." is the folder itself.
+    // True when the archive was read to its end and every chosen entry was written. Extraction stops, false,
+    // past the setting LIMITE_DESCOMPACTAR bytes in all (16 GiB by default).
     static bool ShellUnzip(const QString &pArquivoZip, const QString &pPastaDestino, const QString &pFiltro);
 
     // ---- grids: a QTableView over a Db::TDataSetModel ----

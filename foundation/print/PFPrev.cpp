@@ -835,13 +835,17 @@ bool ShowPreview(const QString &jobFile, Db::TConnection *conexao, const QString
     {
         UnitRel::TFilePage arquivo;
         arquivo.SetFileName(info.absoluteFilePath());
-        if (arquivo.OpenFile()) {
-            const int total = arquivo.TotNumPages();
-            for (int p = 1; p <= total; ++p) {
-                QString pagina;
-                if (arquivo.ReadPage(p, pagina))
-                    linhasPorPagina = qMax(linhasPorPagina, static_cast<int>(pagina.count(QStringLiteral("\r\n"))));
+        try {
+            if (arquivo.OpenFile()) {
+                for (int p = arquivo.ProximaPagina(0); p > 0; p = arquivo.ProximaPagina(p)) {
+                    QString pagina;
+                    if (arquivo.ReadPage(p, pagina))
+                        linhasPorPagina = qMax(linhasPorPagina, static_cast<int>(pagina.count(QStringLiteral("\r\n"))));
+                }
             }
+        } catch (const std::exception &e) {
+            TMessageUtil::Erro(Rtl::ExceptionMessage(e));
+            return false;
         }
     }
     printfast::TPrintFast pf;

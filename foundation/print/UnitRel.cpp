@@ -3,6 +3,7 @@
 #include "platform/rtl/Win1252.h"
 #include <QDir>
 #include <QFile>
+#include <limits>
 
 namespace UnitRel {
 
@@ -108,29 +109,77 @@ bool TFilePage::OpenFile()
     mFileError = false;
     mLastPage = 0;
     mLastLine = 0;
+    mPaginas.clear();
+    mTotPaginas = 0;
     mFileTxt = std::make_unique<QFile>(mFileName);
     if (!mFileTxt->open(QIODevice::ReadOnly)) {
         mFileError = true;
         return false;
     }
-    // Where the last character other than a blank or a line end sits: reading stops there.
-    qint64 fim = mFileTxt->size();
-    while (fim > 0) {
-        const qint64 bloco = qMin<qint64>(fim, 4096);
-        mFileTxt->seek(fim - bloco);
-        const QByteArray b = mFileTxt->read(bloco);
-        qsizetype i = b.size();
-        while (i > 0 && (b.at(i - 1) == ' ' || b.at(i - 1) == '\t' || b.at(i - 1) == '\r' || b.at(i - 1) == '\n'))
-            --i;
-        if (i > 0) {
-            fim = fim - bloco + i;
-            break;
-        }
-        fim -= bloco;
-    }
-    mFimUtil = fim;
-    mFileTxt->seek(0);
+    const QByteArray conteudo = mFileTxt->readAll();
+    if (mFileTxt->error() != QFileDevice::NoError)
+        throw Rtl::EInOutError(QStringLiteral("Erro ao ler o arquivo de páginas \"%1\": %2")
+                                   .arg(mFileName, mFileTxt->errorString()));
+    Indexa(conteudo);
     return true;
+}
+
+// One pass over the file. A page's lines are those after its first start marker, up to its end marker, another
+// page's marker or a line of a later page; a line numbered below one already taken is a leftover and skipped.
+void TFilePage::Indexa(const QByteArray &conteudo)
+{
+    QList<QByteArrayView> brutas;
+    for (qsizetype i = 0; i < conteudo.size();) {
+        qsizetype f = conteudo.indexOf('\n', i);
+        if (f < 0)
+            f = conteudo.size();
+        QByteArrayView linha = QByteArrayView(conteudo).sliced(i, f - i);
+        if (linha.endsWith('\r'))
+            linha.chop(1);
+        brutas.append(linha);
+        i = f + 1;
+    }
+    // Lines of nothing but blanks at the end of the file are no lines.
+    while (!brutas.isEmpty() && brutas.last().trimmed().isEmpty())
+        brutas.removeLast();
+    const auto danificado = [this](const QString &motivo) {
+        return Rtl::EInOutError(QStringLiteral("Arquivo de páginas \"%1\" danificado: %2").arg(mFileName, motivo));
+    };
+    int paginaAberta = -1;   // the page whose lines are being taken
+    int proximaLinha = 0;
+    int paginaLida = -1;   // of the last line
+    for (const QByteArrayView bruta : brutas) {
+        const QString s = Rtl::FromWin1252(bruta.data(), bruta.size());
+        int pagina = -1;
+        int linha = -1;
+        numerosDaLinha(s, pagina, linha);
+        paginaLida = pagina;
+        if (pagina < 0)
+            continue;
+        if (pagina == std::numeric_limits<int>::max())
+            throw danificado(QStringLiteral("número de página %1 fora do limite").arg(pagina));
+        if (linha > brutas.size())
+            throw danificado(QStringLiteral("a linha %1 da página %2 passa das %3 linhas do arquivo")
+                                 .arg(linha).arg(pagina).arg(brutas.size()));
+        if (s.startsWith(formata(kInicio, pagina)) || s.startsWith(formata(kFim, pagina))) {
+            // A start or an end marker closes the page being read; a start marker opens its page the first time.
+            paginaAberta = -1;
+            if (s.startsWith(formata(kInicio, pagina)) && mPaginas.find(pagina) == mPaginas.end()) {
+                mPaginas[pagina];
+                paginaAberta = pagina;
+                proximaLinha = 0;
+            }
+            continue;
+        }
+        const QString chaveLinha = formata(kLinha, pagina, linha);
+        if (pagina == paginaAberta && linha >= proximaLinha && s.startsWith(chaveLinha)) {
+            mPaginas[pagina].append(s.mid(chaveLinha.size()));
+            proximaLinha = linha + 1;
+        } else if (pagina > paginaAberta) {
+            paginaAberta = -1;
+        }
+    }
+    mTotPaginas = paginaLida >= 0 ? paginaLida : static_cast<int>(qMin<qsizetype>(brutas.size() + 1, 0x7FFFFFFE));
 }
 
 void TFilePage::Escreve(const QString &linha)
@@ -170,94 +219,16 @@ void TFilePage::SaveFile()
     mFileTxt->close();
 }
 
-bool TFilePage::LeLinha(QString &linha)
-{
-    const QByteArray b = mFileTxt->readLine();
-    if (b.isEmpty() && mFileTxt->error() != QFileDevice::NoError && !mFileTxt->atEnd())
-        throw Rtl::EInOutError(QStringLiteral("Erro ao ler o arquivo de páginas \"%1\": %2")
-                                   .arg(mFileName, mFileTxt->errorString()));
-    linha = Rtl::FromWin1252(b);
-    if (linha.endsWith(QLatin1Char('\n')))
-        linha.chop(1);
-    if (linha.endsWith(QLatin1Char('\r')))
-        linha.chop(1);
-    return !b.isEmpty();
-}
-
-bool TFilePage::FimDoArquivo() const { return mFileTxt->pos() >= mFimUtil; }
-
-void TFilePage::Volta() { mFileTxt->seek(0); }
-
-int TFilePage::BuscaChave(int pagina, int &linha, const QString &modelo, QString &texto)
-{
-    const QString chave = formata(modelo, pagina, linha);
-    const QString chaveFim = formata(kFim, pagina);
-    int paginaLida = 0;
-    int linhaLida = 0;
-    if (pagina < mLastPage || (pagina == mLastPage && linha < mLastLine))
-        Volta();
-    for (;;) {
-        QString s;
-        LeLinha(s);
-        if (s.startsWith(chave)) {
-            texto = s.mid(chave.size());
-            mLastPage = pagina;
-            mLastLine = linha;
-            return rbAchou;
-        }
-        numerosDaLinha(s, paginaLida, linhaLida);
-        if (paginaLida > pagina) {
-            Volta();
-            mLastPage = paginaLida;
-            mLastLine = 0;
-            linha = 0;
-            return rbFimPagina;
-        }
-        if (FimDoArquivo()) {
-            Volta();
-            mLastPage = 0;
-            mLastLine = 0;
-            linha = 0;
-            return paginaLida == pagina ? rbFimArquivo : rbNaoAchou;
-        }
-        if (s.startsWith(chaveFim)) {
-            const int pedida = linha;
-            mLastPage = pagina + 1;
-            mLastLine = 0;
-            linha = 0;
-            return pedida > linhaLida ? rbFimPagina : rbNaoAchou;
-        }
-        if (paginaLida == pagina && linha < linhaLida) {
-            // The line asked for is missing and a later one follows: that one is the answer.
-            const QString chaveLida = formata(kLinha, pagina, linhaLida);
-            texto = s.startsWith(chaveLida) ? s.mid(chaveLida.size()) : QString();
-            mLastPage = pagina;
-            mLastLine = linhaLida;
-            linha = linhaLida;
-            return rbAchou;
-        }
-        mLastPage = paginaLida;
-        mLastLine = linhaLida;
-    }
-}
-
 bool TFilePage::ReadPage(int pNumPage, QString &pPage)
 {
     pPage.clear();
     if (mFileError || !mFileTxt || !mFileTxt->isReadable())
         return false;
-    int linha = 0;
-    QString texto;
-    if (BuscaChave(pNumPage, linha, kInicio, texto) != rbAchou)
+    const auto p = mPaginas.find(pNumPage);
+    if (p == mPaginas.end())
         return false;
-    // From line 0: pages of reports without page header begin there.
-    linha = 0;
-    for (;;) {
-        if (BuscaChave(pNumPage, linha, kLinha, texto) != rbAchou)
-            break;
-        pPage += texto + QStringLiteral("\r\n");
-        ++linha;
-    }
+    for (const QString &linha : p->second)
+        pPage += linha + QStringLiteral("\r\n");
     return true;
 }
 
@@ -265,21 +236,15 @@ int TFilePage::TotNumPages()
 {
     if (mFileError || !mFileTxt || !mFileTxt->isReadable())
         return 0;
-    Volta();
-    int lidas = 0;
-    QString ultima;
-    while (!FimDoArquivo()) {
-        if (!LeLinha(ultima))
-            break;
-        ++lidas;
-    }
-    int pagina = -1;
-    int linha = 0;
-    numerosDaLinha(ultima, pagina, linha);
-    Volta();
-    mLastPage = 0;
-    mLastLine = 0;
-    return pagina >= 0 ? pagina : lidas + 1;
+    return mTotPaginas;
+}
+
+int TFilePage::ProximaPagina(int pagina) const
+{
+    if (mFileError)
+        return 0;
+    const auto p = mPaginas.upper_bound(pagina);
+    return p == mPaginas.end() ? 0 : p->first;
 }
 
 void TFilePage::DeleteFile()

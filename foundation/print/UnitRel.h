@@ -7,7 +7,12 @@
 //   [Pag1 FIM]
 //
 // WIN1252 text, lines ended by CR LF.
+//
+// Opening for reading reads the whole file once and indexes its pages; a line number beyond the lines the
+// file holds, or a page number that leaves no room for counting, is refused as a damaged file (EInOutError).
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <memory>
 
 class QFile;
@@ -28,7 +33,8 @@ public:
 
     // Replaces any file of that name with an empty one open for writing; false (and FileError) on failure.
     bool CriaFile();
-    // Opens the file for reading; false (and FileError) on failure.
+    // Opens the file for reading and reads it; false (and FileError) when it cannot be opened, EInOutError when
+    // it cannot be read or is damaged.
     bool OpenFile();
 
     void WriteLine(int pNumPage, int pNumLine, const QString &pLine);
@@ -38,6 +44,8 @@ public:
     bool ReadPage(int pNumPage, QString &pPage);
     // Number of the last page in the file.
     int TotNumPages();
+    // The first page after `pagina` that the file holds; 0 when there is none.
+    int ProximaPagina(int pagina) const;
     void DeleteFile();
 
     int LastPage() const { return mLastPage; }
@@ -47,17 +55,16 @@ private:
     enum TResultadoBusca { rbAchou = 0, rbNaoAchou = 1, rbFimPagina = 2, rbFimArquivo = 3 };
 
     void Escreve(const QString &linha);
-    bool LeLinha(QString &linha);
-    bool FimDoArquivo() const;
-    void Volta();
-    int BuscaChave(int pagina, int &linha, const QString &modelo, QString &texto);
+    void Indexa(const QByteArray &conteudo);
 
     std::unique_ptr<QFile> mFileTxt;
     QString mFileName;
     bool mFileError = false;
     int mLastPage = 0;
     int mLastLine = 0;
-    qint64 mFimUtil = 0;   // reading: where only blanks and line ends are left
+    // Reading: the lines of each page that has a start marker, and the page count of algorithm "last line".
+    std::map<int, QStringList> mPaginas;
+    int mTotPaginas = 0;
 };
 
 } // namespace UnitRel

@@ -790,7 +790,9 @@ void TPrintFast::LacoReimpressao()
                 if (!FInBeforeNewPage)
                     AntesNovaPagina();
             } else {
-                ++FPageNumber;
+                // Straight to the next page the file holds: a page number far beyond them costs nothing.
+                const int proxima = e.ArquivoPaginas->ProximaPagina(FPageNumber);
+                FPageNumber = proxima > FPageNumber ? proxima : total + 1;
             }
         }
     } catch (...) {

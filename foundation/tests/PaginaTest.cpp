@@ -5,6 +5,8 @@
 #include "platform/ui/MessageDlg.h"
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
+#include "platform/rtl/Exception.h"
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -281,6 +283,86 @@ TEST_F(PaginaTest, ReprintOfAMissingFileTellsTheUser)
     EXPECT_EQ(respostas.LastText(), QStringLiteral("Atenção !!! Não conseguiu abrir o arquivo que permite a seleção "
                                                    "das páginas a serem impressas. "));
     EXPECT_FALSE(pf.PrintFileSaved());
+}
+
+TEST_F(PaginaTest, KeepsTheLastLineOfAnInterruptedJob)
+{
+    // An interrupted job has no end marker; its last line may follow a gap or lack its line end.
+    const struct {
+        const char *Conteudo;
+        const char *Pagina;
+    } casos[] = {
+        {"[Pag1 INICIO]\r\n[Pag1,Lin1]=a\r\n[Pag1,Lin3]=c", "a\r\nc\r\n"},
+        {"[Pag1 INICIO]\r\n[Pag1,Lin1]=a\r\n[Pag1,Lin3]=c\r\n\r\n", "a\r\nc\r\n"},
+        {"[Pag1 INICIO]\r\n[Pag1,Lin1]=a\r\n[Pag1,Lin2]=b", "a\r\nb\r\n"},
+        {"[Pag1 INICIO]\n[Pag1,Lin1]=a\n[Pag1,Lin2]=b\n", "a\r\nb\r\n"},
+    };
+    for (const auto &c : casos) {
+        gravaArquivo(Arquivo("interrompido.txt"), c.Conteudo);
+        TFilePage arquivo;
+        arquivo.SetFileName(Arquivo("interrompido.txt"));
+        ASSERT_TRUE(arquivo.OpenFile());
+        QString pagina;
+        EXPECT_TRUE(arquivo.ReadPage(1, pagina)) << c.Conteudo;
+        EXPECT_EQ(pagina, QString::fromLatin1(c.Pagina)) << c.Conteudo;
+    }
+}
+
+TEST_F(PaginaTest, RefusesLineNumbersTheFileCannotHold)
+{
+    for (const char *conteudo : {"[Pag1 INICIO]\r\n[Pag1,Lin2147483647]=x\r\n[Pag1 FIM]\r\n",
+                                 "[Pag1 INICIO]\r\n[Pag1,Lin1]=a\r\n[Pag1,Lin9]=x\r\n",
+                                 "[Pag2147483647 INICIO]\r\n"}) {
+        gravaArquivo(Arquivo("danificado.txt"), conteudo);
+        TFilePage arquivo;
+        arquivo.SetFileName(Arquivo("danificado.txt"));
+        try {
+            arquivo.OpenFile();
+            ADD_FAILURE() << conteudo;
+        } catch (const Rtl::EInOutError &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("danificado"))) << e.Message().toStdString();
+        }
+    }
+}
+
+// A reprint of every page of the file, without preview, to a file port; answers the time it took.
+qint64 reimprime(const QString &job, const QString &porta)
+{
+    TPrintFast pf;
+    pf.setPrinterPort(porta);
+    pf.SetNameFilePage(job);
+    pf.SetPrintFileSaved(true);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_TRUE(pf.IniciaImpr());
+    pf.PPrintFileSaved();
+    return relogio.elapsed();
+}
+
+TEST_F(PaginaTest, FarPageNumbersAndPlainTextReprintQuickly)
+{
+    Ui::TScriptedAnswerer respostas;
+    // Page numbers far beyond the pages the file holds: only the pages held are visited.
+    gravaArquivo(Arquivo("longe.txt"), "[Pag3 INICIO]\r\n[Pag3,Lin1]=tres\r\n[Pag3 FIM]\r\n[Pag2000000000 FIM]\r\n");
+    {
+        TFilePage arquivo;
+        arquivo.SetFileName(Arquivo("longe.txt"));
+        ASSERT_TRUE(arquivo.OpenFile());
+        EXPECT_EQ(arquivo.TotNumPages(), 2000000000);
+        EXPECT_EQ(arquivo.ProximaPagina(0), 3);
+        EXPECT_EQ(arquivo.ProximaPagina(3), 0);
+    }
+    EXPECT_LT(reimprime(Arquivo("longe.txt"), Arquivo("longe.prn")), 5000);
+    EXPECT_EQ(leArquivo(Arquivo("longe.prn")), QByteArray("tres\r\n\x0C"));
+
+    // A plain text file is read once: no pages, whatever its length.
+    QByteArray texto;
+    for (int i = 0; i < 20000; ++i)
+        texto += "linha de texto comum " + QByteArray::number(i) + "\r\n";
+    gravaArquivo(Arquivo("texto.txt"), texto);
+    EXPECT_LT(reimprime(Arquivo("texto.txt"), Arquivo("texto.prn")), 5000);
+    EXPECT_TRUE(leArquivo(Arquivo("texto.prn")).isEmpty());
+    EXPECT_EQ(respostas.Count(), 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QInputDevice>
 #include <QKeyEvent>
@@ -272,6 +273,17 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
     respostas.Clear();
     EXPECT_FALSE(PFPrev::ShowPreview(Arquivo("nao_existe.txt")));
     EXPECT_TRUE(respostas.LastText().startsWith(QStringLiteral("Arquivo de impressão não encontrado:")));
+
+    // A damaged file is told to the user, not thrown at the caller.
+    {
+        QFile f(Arquivo("danificado.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Pag1 INICIO]\r\n[Pag1,Lin2147483647]=x\r\n");
+    }
+    respostas.Clear();
+    EXPECT_FALSE(PFPrev::ShowPreview(Arquivo("danificado.txt")));
+    EXPECT_TRUE(respostas.LastText().startsWith(QStringLiteral("Arquivo de páginas \"%1\" danificado: ")
+                                                    .arg(QFileInfo(Arquivo("danificado.txt")).absoluteFilePath())));
 }
 
 TEST_F(PreviewTest, KeepsTheReportSettingsInATransactionOfItsOwn)

@@ -258,6 +258,32 @@ TEST_F(RestTest, JsonBodyThatDoesNotParseIsRefusedBeforeSending)
     EXPECT_TRUE(servidor.Requests().isEmpty());
 }
 
+TEST_F(RestTest, HeaderValuesWithControlCharactersAreRefusedBeforeSending)
+{
+    THttpTestServer servidor;
+    const struct {
+        const char *Autorizacao;
+        const char *Agente;
+        const char *Cabecalho;
+    } casos[] = {
+        {"Bearer x\r\nX-Injetado: 1", "curl", "Authorization"},
+        {"Bearer x\nX-Injetado: 1", "curl", "Authorization"},
+        {"Bearer x", "curl\r\nX-Injetado: 1", "User-Agent"},
+        {"Bearer x", "curl\x01", "User-Agent"},
+    };
+    for (const auto &c : casos) {
+        TRESTRequestDTO dados;
+        dados.RequestType = TRESTRequestType::RequestGET;
+        dados.BaseURL = servidor.Url();
+        dados.Endpoint = QStringLiteral("/");
+        dados.Authorization = QString::fromLatin1(c.Autorizacao);
+        dados.UserAgent = QString::fromLatin1(c.Agente);
+        EXPECT_EQ(MensagemDe([&] { BO::REST::TRESTBO::Request(dados); }),
+                  QStringLiteral("Valor do cabeçalho %1 inválido: contém caracteres de controle.").arg(QLatin1String(c.Cabecalho)));
+    }
+    EXPECT_TRUE(servidor.Requests().isEmpty());
+}
+
 TEST_F(RestTest, ErrorReasonIsShortened)
 {
     const struct {
@@ -323,6 +349,38 @@ TEST(JsonParserTest, ObjectsElementsAndSizes)
     EXPECT_EQ(lista->RetornaElemento(3)->TamanhoLista(), 1);
     EXPECT_EQ(lista->RetornaElemento(4)->RetornaValor(), "");
     EXPECT_EQ(lista->RetornaElemento(-1)->TamanhoLista(), 0);
+}
+
+TEST(JsonParserTest, IntegersBeyond64BitsKeepEveryDigit)
+{
+    const QString texto = QStringLiteral(
+        R"({"id":123456789012345678901234567890,"neg":-98765432109876543210,"u":18446744073709551615,)"
+        R"("max":9223372036854775807,"txt":"99999999999999999999999","l":[1,340282366920938463463374607431768211456],)"
+        R"("r":1.5e300})");
+    auto json = TJSONParser::From(texto);
+    const struct {
+        const char *Caminho, *Valor;
+    } casos[] = {
+        {"id", "123456789012345678901234567890"},
+        {"neg", "-98765432109876543210"},
+        {"u", "18446744073709551615"},
+        {"max", "9223372036854775807"},
+        {"txt", "99999999999999999999999"},
+        {"l[1]", "340282366920938463463374607431768211456"},
+        {"r", "1.5e+300"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(json->RetornaCampo(QString::fromUtf8(c.Caminho)), QString::fromUtf8(c.Valor)) << c.Caminho;
+    // As JSON text they are still numbers, not strings.
+    EXPECT_EQ(json->RetornaObjeto(QStringLiteral("l")), QStringLiteral("[1,340282366920938463463374607431768211456]"));
+    EXPECT_TRUE(json->RetornaValor().contains(QStringLiteral(R"("id":123456789012345678901234567890,)")));
+    EXPECT_EQ(TJSONParser::From(QStringLiteral("[5, 123456789012345678901]"))->RetornaElemento(1)->RetornaValor(),
+              "123456789012345678901");
+    // A text holding the characters used to mark them is read as it stands.
+    auto marcas = TJSONParser::From(QStringLiteral("{\"a\":\"\\ufdd00\",\"b\":\"\uFDD1" "1\",\"c\":111111111111111111111}"));
+    EXPECT_EQ(marcas->RetornaCampo(QStringLiteral("a")), QString(QChar(0xFDD0)) + QLatin1Char('0'));
+    EXPECT_EQ(marcas->RetornaCampo(QStringLiteral("b")), QString(QChar(0xFDD1)) + QLatin1Char('1'));
+    EXPECT_EQ(marcas->RetornaCampo(QStringLiteral("c")), "111111111111111111111");
 }
 
 TEST(JsonParserTest, TextThatDoesNotParseGivesNothing)

@@ -273,6 +273,71 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     EXPECT_FALSE(TFuncoes::ShellUnzip(pasta.filePath(QStringLiteral("texto.zip")), destino, QString()));
 }
 
+TEST(UClassFuncoesSistema, ShellUnzipStaysInsideTheFolderAndWithinItsLimit)
+{
+    QTemporaryDir pasta;
+    const QString fora = pasta.filePath(QStringLiteral("fora"));
+    QDir().mkpath(fora);
+    Grava(fora + QStringLiteral("/alvo.txt"), "intacto");
+    const QString destino = pasta.filePath(QStringLiteral("destino"));
+    QDir().mkpath(destino);
+    // Links already in the destination, to a folder and to a file outside it.
+    ASSERT_TRUE(QFile::link(fora, destino + QStringLiteral("/saida")));
+    ASSERT_TRUE(QFile::link(fora + QStringLiteral("/alvo.txt"), destino + QStringLiteral("/alvo.txt")));
+
+    const QString zip = pasta.filePath(QStringLiteral("links.zip"));
+    {
+        archive *a = archive_write_new();
+        archive_write_set_format_zip(a);
+        ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(zip).constData()), ARCHIVE_OK);
+        const auto entrada = [&](const char *nome, mode_t tipo, const QByteArray &dados, const char *link = nullptr) {
+            archive_entry *e = archive_entry_new();
+            archive_entry_set_pathname(e, nome);
+            archive_entry_set_filetype(e, tipo);
+            archive_entry_set_perm(e, 0644);
+            if (link)
+                archive_entry_set_symlink(e, link);
+            archive_entry_set_size(e, tipo == AE_IFREG ? dados.size() : 0);
+            archive_write_header(a, e);
+            if (tipo == AE_IFREG)
+                archive_write_data(a, dados.constData(), dados.size());
+            archive_entry_free(e);
+        };
+        entrada("./", AE_IFDIR, {});
+        entrada("saida/novo.txt", AE_IFREG, "X");
+        entrada("saida/sub/", AE_IFDIR, {});
+        entrada("alvo.txt", AE_IFREG, "sobrescrito");
+        entrada("atalho", AE_IFLNK, {}, "/etc/passwd");
+        entrada("bom.txt", AE_IFREG, "ok");
+        archive_write_close(a);
+        archive_write_free(a);
+    }
+    EXPECT_FALSE(TFuncoes::ShellUnzip(zip, destino, QString()));
+    EXPECT_FALSE(QFileInfo::exists(fora + QStringLiteral("/novo.txt")));
+    EXPECT_FALSE(QFileInfo::exists(fora + QStringLiteral("/sub")));
+    EXPECT_EQ(Le(fora + QStringLiteral("/alvo.txt")), QByteArray("intacto"));
+    EXPECT_FALSE(QFileInfo(destino + QStringLiteral("/atalho")).isSymLink());
+    EXPECT_EQ(Le(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
+
+    // "." alone is the destination itself: no error.
+    const QString ponto = pasta.filePath(QStringLiteral("ponto.zip"));
+    CriaZip(ponto, {{"./", ""}, {"a.txt", "A"}});
+    EXPECT_TRUE(TFuncoes::ShellUnzip(ponto, pasta.filePath(QStringLiteral("p")), QString()));
+    EXPECT_EQ(Le(pasta.filePath(QStringLiteral("p/a.txt"))), QByteArray("A"));
+
+    // More bytes than the limit: extraction stops, nothing past it is kept.
+    const QString bomba = pasta.filePath(QStringLiteral("bomba.zip"));
+    CriaZip(bomba, {{"pequeno.txt", QByteArray(600, 'a')}, {"grande.txt", QByteArray(100000, 'z')}, {"depois.txt", "d"}});
+    qputenv("PLOVANT_LIMITE_DESCOMPACTAR", "10000");
+    const bool extraiu = TFuncoes::ShellUnzip(bomba, pasta.filePath(QStringLiteral("b")), QString());
+    qunsetenv("PLOVANT_LIMITE_DESCOMPACTAR");
+    EXPECT_FALSE(extraiu);
+    EXPECT_EQ(Le(pasta.filePath(QStringLiteral("b/pequeno.txt"))).size(), 600);
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("b/grande.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("b/depois.txt"))));
+    EXPECT_TRUE(TFuncoes::ShellUnzip(bomba, pasta.filePath(QStringLiteral("b")), QString()));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Windows and grids
 

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 namespace BO::JSON {
 
@@ -97,13 +98,94 @@ QString TextoEscalar(const QJsonValue &v)
     }
 }
 
+// A character that the text holds neither as itself nor escaped: the mark of the integers kept as text.
+QChar MarcaLivre(const QString &texto)
+{
+    for (char16_t c = 0xFDD0; c <= 0xFDEF; ++c) {
+        const QString escapado = QStringLiteral("u%1").arg(int(c), 4, 16);
+        if (!texto.contains(QChar(c)) && !texto.contains(escapado, Qt::CaseInsensitive))
+            return QChar(c);
+    }
+    return QChar();
+}
+
+// The text with every integer literal that does not fit 64 bits turned into the string mark + position in
+// `grandes`. Strings are left alone.
+QString ProtegeGrandes(const QString &texto, QChar marca, QStringList &grandes)
+{
+    QString saida;
+    saida.reserve(texto.size());
+    bool emTexto = false;
+    for (qsizetype i = 0; i < texto.size();) {
+        const QChar c = texto.at(i);
+        if (emTexto) {
+            saida += c;
+            if (c == u'\\' && i + 1 < texto.size())
+                saida += texto.at(++i);
+            else if (c == u'"')
+                emTexto = false;
+            ++i;
+            continue;
+        }
+        if (c == u'"') {
+            emTexto = true;
+            saida += c;
+            ++i;
+            continue;
+        }
+        if (c == u'-' || (c >= u'0' && c <= u'9')) {
+            qsizetype fim = i + 1;
+            while (fim < texto.size() && (texto.at(fim).isLetterOrNumber() || texto.at(fim) == u'.' ||
+                                          texto.at(fim) == u'+' || texto.at(fim) == u'-'))
+                ++fim;
+            const QString numero = texto.mid(i, fim - i);
+            bool cabe = false;
+            numero.toLongLong(&cabe);
+            static const QRegularExpression inteiro(QStringLiteral("^-?(0|[1-9][0-9]*)$"));
+            if (!cabe && !marca.isNull() && inteiro.match(numero).hasMatch()) {
+                saida += u'"' + QString(marca) + QString::number(grandes.size()) + u'"';
+                grandes << numero;
+            } else {
+                saida += numero;
+            }
+            i = fim;
+            continue;
+        }
+        saida += c;
+        ++i;
+    }
+    return saida;
+}
+
 } // namespace
 
 TJSONParserBase::TJSONParserBase(const QString &xJSON)
+    : vMarca(MarcaLivre(xJSON))
 {
     QJsonValue valor;
-    if (ParseValor(xJSON, valor))
+    if (ParseValor(ProtegeGrandes(xJSON, vMarca, vGrandes), valor))
         vObject = std::make_unique<QJsonValue>(valor);
+}
+
+// JSON text with the marked strings put back as the integers they stood for.
+QString TJSONParserBase::Restaura(const QString &json) const
+{
+    if (vGrandes.isEmpty())
+        return json;
+    const QRegularExpression marcado(QStringLiteral("\"(?:%1|\\\\u%2)([0-9]+)\"")
+                                         .arg(QRegularExpression::escape(QString(vMarca)))
+                                         .arg(int(vMarca.unicode()), 4, 16),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QString saida;
+    qsizetype desde = 0;
+    for (auto it = marcado.globalMatch(json); it.hasNext();) {
+        const auto m = it.next();
+        saida += json.mid(desde, m.capturedStart() - desde);
+        const qsizetype n = m.captured(1).toLongLong();
+        saida += n < vGrandes.size() ? vGrandes.at(n) : m.captured(0);
+        desde = m.capturedEnd();
+    }
+    return saida + json.mid(desde);
 }
 
 TJSONParserBase::~TJSONParserBase() = default;
@@ -115,7 +197,7 @@ bool TJSONParserBase::Valido() const
 
 QString TJSONParserBase::RetornaValor() const
 {
-    return vObject ? TextoJSON(*vObject) : QString();
+    return vObject ? Restaura(TextoJSON(*vObject)) : QString();
 }
 
 QString TJSONParserBase::RetornaCampo(const QString &pCampo) const
@@ -137,6 +219,13 @@ QString TJSONParserBase::RetornaCampo(const QString &pCampo) const
             atual = atual.toObject().value(p.Nome);
         }
     }
+    if (!vGrandes.isEmpty() && atual.isString()) {
+        const QString t = atual.toString();
+        bool ok = false;
+        const qsizetype n = t.startsWith(vMarca) ? t.mid(1).toLongLong(&ok) : -1;
+        if (ok && n >= 0 && n < vGrandes.size())
+            return vGrandes.at(n);
+    }
     return TextoEscalar(atual);
 }
 
@@ -146,14 +235,14 @@ QString TJSONParserBase::RetornaObjeto(const QString &pCampo) const
         return QString();
     const QJsonObject objeto = vObject->toObject();
     const auto it = objeto.constFind(pCampo);
-    return it == objeto.constEnd() ? QString() : TextoJSON(it.value());
+    return it == objeto.constEnd() ? QString() : Restaura(TextoJSON(it.value()));
 }
 
 QString TJSONParserBase::RetornaElemento(int pIndice) const
 {
     if (!vObject || !vObject->isArray() || pIndice < 0 || pIndice >= vObject->toArray().size())
         return QString();
-    return TextoJSON(vObject->toArray().at(pIndice));
+    return Restaura(TextoJSON(vObject->toArray().at(pIndice)));
 }
 
 int TJSONParserBase::TamanhoLista() const

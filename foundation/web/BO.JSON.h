@@ -1,6 +1,8 @@
 #pragma once
 // Reads values out of a JSON text without ever raising: every lookup that fails gives empty text or 0.
+// Integers too large for 64 bits keep every digit: as text from RetornaCampo, as the same number in JSON text.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QJsonValue;
@@ -28,7 +30,12 @@ public:
     int TamanhoLista() const;
 
 private:
+    QString Restaura(const QString &json) const;
+
     std::unique_ptr<QJsonValue> vObject;   // none when the text did not parse
+    // Integers beyond 64 bits, parsed as strings made of vMarca and their position here.
+    QChar vMarca;
+    QStringList vGrandes;
 };
 
 // Parses any JSON value (also a bare string, number, true, false or null). False and the parser's

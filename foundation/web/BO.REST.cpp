@@ -183,6 +183,16 @@ TRESTResponseDTO TRESTBO::Request(const TRESTRequestDTO &pDados, int pTempoLimit
     if (!QCoreApplication::instance())
         return ErroTransporte(QStringLiteral("a aplicação não iniciou o acesso à rede."));
 
+    // A line break in a header value would add headers of the caller's choosing: refused, as any control character.
+    const auto confereCabecalho = [](const char *nome, const QString &valor) {
+        for (QChar c : valor)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                throw Rtl::Exception(
+                    QStringLiteral("Valor do cabeçalho %1 inválido: contém caracteres de controle.").arg(QLatin1String(nome)));
+    };
+    confereCabecalho("User-Agent", pDados.UserAgent);
+    confereCabecalho("Authorization", pDados.Authorization);
+
     QNetworkRequest requisicao(url);
     if (!pDados.UserAgent.isEmpty())
         requisicao.setHeader(QNetworkRequest::UserAgentHeader, pDados.UserAgent);

@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kLockTimeoutMs = 10000;
 constexpr double kMaxDword = 4294967295.0;
+// Deepest key path kept: well below what the JSON reader accepts (two nesting levels per key).
+constexpr int kMaxDepth = 64;
 
 struct Value {
     QString name;   // as created
@@ -128,11 +130,30 @@ QString filePath(HKEY root)
     throw ERegistryException(QStringLiteral("O arquivo do registro \"%1\" está danificado: %2.").arg(file, reason));
 }
 
-void nodeFromJson(const QJsonObject &o, Node &node, const QString &file)
+// A member that must be an array when present; anything else makes the file damaged.
+QJsonArray arrayMember(const QJsonObject &o, const char *member, const QString &file)
 {
-    const QJsonArray values = o.value(QLatin1String("values")).toArray();
-    for (const QJsonValue &item : values) {
-        const QJsonObject vo = item.toObject();
+    const QJsonValue v = o.value(QLatin1String(member));
+    if (v.isUndefined())
+        return QJsonArray();
+    if (!v.isArray())
+        raiseDamaged(file, QStringLiteral("\"%1\" não é uma lista").arg(QLatin1String(member)));
+    return v.toArray();
+}
+
+QJsonObject objectItem(const QJsonValue &item, const char *member, const QString &file)
+{
+    if (!item.isObject() || !item.toObject().value(QLatin1String("name")).isString())
+        raiseDamaged(file, QStringLiteral("item sem nome em \"%1\"").arg(QLatin1String(member)));
+    return item.toObject();
+}
+
+void nodeFromJson(const QJsonObject &o, Node &node, const QString &file, int depth)
+{
+    if (depth > kMaxDepth)
+        raiseDamaged(file, QStringLiteral("chaves com mais de %1 níveis").arg(kMaxDepth));
+    for (const QJsonValue &item : arrayMember(o, "values", file)) {
+        const QJsonObject vo = objectItem(item, "values", file);
         Value v;
         v.name = vo.value(QLatin1String("name")).toString();
         if (!typeFromName(vo.value(QLatin1String("type")).toString(), v.type))
@@ -140,17 +161,25 @@ void nodeFromJson(const QJsonObject &o, Node &node, const QString &file)
         v.data = vo.value(QLatin1String("data"));
         if (!validData(v.type, v.data))
             raiseDamaged(file, QStringLiteral("dado inválido no valor \"%1\"").arg(v.name));
-        node.values[fold(v.name)] = std::move(v);
+        // Names differing only in case would be one value here: report rather than drop one.
+        auto [it, inserted] = node.values.try_emplace(fold(v.name));
+        if (!inserted)
+            raiseDamaged(file, QStringLiteral("os valores \"%1\" e \"%2\" diferem só em maiúsculas e minúsculas")
+                                   .arg(it->second.name, v.name));
+        it->second = std::move(v);
     }
-    const QJsonArray keys = o.value(QLatin1String("keys")).toArray();
-    for (const QJsonValue &item : keys) {
-        const QJsonObject ko = item.toObject();
+    for (const QJsonValue &item : arrayMember(o, "keys", file)) {
+        const QJsonObject ko = objectItem(item, "keys", file);
         auto child = std::make_unique<Node>();
         child->name = ko.value(QLatin1String("name")).toString();
         if (child->name.isEmpty() || child->name.contains(QLatin1Char('\\')))
             raiseDamaged(file, QStringLiteral("nome de chave inválido \"%1\"").arg(child->name));
-        nodeFromJson(ko, *child, file);
-        node.keys[fold(child->name)] = std::move(child);
+        nodeFromJson(ko, *child, file, depth + 1);
+        auto [it, inserted] = node.keys.try_emplace(fold(child->name));
+        if (!inserted)
+            raiseDamaged(file, QStringLiteral("as chaves \"%1\" e \"%2\" diferem só em maiúsculas e minúsculas")
+                                   .arg(it->second->name, child->name));
+        it->second = std::move(child);
     }
 }
 
@@ -193,7 +222,7 @@ Node loadTree(HKEY root)
         raiseDamaged(path, err.errorString());
     if (!doc.isObject())
         raiseDamaged(path, QStringLiteral("o conteúdo não é um objeto JSON"));
-    nodeFromJson(doc.object(), tree, path);
+    nodeFromJson(doc.object(), tree, path, 0);
     return tree;
 }
 
@@ -336,10 +365,19 @@ QString TRegistry::CurrentPath() const
 
 QStringList TRegistry::resolve(const QString &key) const
 {
+    if (key.count(QLatin1Char('\\')) > 4 * kMaxDepth)   // cheap refusal before splitting a huge path
+        raiseTooDeep();
     const QStringList segs = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (key.startsWith(QLatin1Char('\\')) || !FOpen)
-        return segs;
-    return FCurrent + segs;
+    const QStringList path = key.startsWith(QLatin1Char('\\')) || !FOpen ? segs : FCurrent + segs;
+    if (path.size() > kMaxDepth)
+        raiseTooDeep();
+    return path;
+}
+
+void TRegistry::raiseTooDeep() const
+{
+    throw ERegistryException(
+        QStringLiteral("Caminho de chave com mais de %1 níveis no registro %2.").arg(kMaxDepth).arg(RootKeyName(FRootKey)));
 }
 
 QString TRegistry::fullName(const QStringList &path) const

@@ -4,7 +4,9 @@
 // Files live in the folder of the setting REGISTRY_DIR (environment variable PLOVANT_REGISTRY_DIR),
 // by default $HOME/.local/share/plovant/registry. Every change is written at once, atomically, under a
 // lock file, so several processes share the same keys. Key and value names are case-insensitive and
-// keep the case they were created with; paths separate keys with backslashes. There is one view only
+// keep the case they were created with; paths separate keys with backslashes. A key path deeper than 64
+// levels raises ERegistryException before anything is written; a file of another shape, or one holding
+// names that differ only in case, is reported as damaged and never rewritten. There is one view only
 // (what Windows calls the 64-bit view).
 #include "platform/rtl/Exception.h"
 #include <QByteArray>
@@ -111,7 +113,8 @@ public:
     void WriteMultiString(const QString &name, const QStringList &value);
 
 private:
-    QStringList resolve(const QString &key) const;
+    QStringList resolve(const QString &key) const;   // raises when deeper than the limit
+    [[noreturn]] void raiseTooDeep() const;
     QString fullName(const QStringList &path) const;
     struct RawValue;
     RawValue readRaw(const QString &name, TRegDataType wanted, int wantedSize = -1) const;

@@ -13,7 +13,9 @@ namespace Rtl {
 
 namespace {
 
-enum class TFileEncoding { Win1252, Utf8Bom, Utf16LE };
+// How the file was read, so a rewrite gives back the same kind of bytes. A UTF-8 BOM over a body that is not
+// UTF-8 is read as WIN1252 and keeps its BOM.
+enum class TFileEncoding { Win1252, Win1252Bom, Utf8Bom, Utf16LE, Utf16BE, Utf16LENoBom, Utf16BENoBom };
 
 struct TIniLine {
     enum TKind { Other, Comment, Section, Key };
@@ -70,6 +72,7 @@ struct TIniDoc {
     std::vector<TIniLine> lines;
     TFileEncoding encoding = TFileEncoding::Win1252;
     QString eol = QStringLiteral("\r\n");
+    bool understood = true;   // false: bytes the reader could not take as text; the file is never rewritten
 
     int FindSection(const QString &section) const
     {
@@ -118,6 +121,21 @@ bool loadDoc(const QString &fileName, TIniDoc &doc, bool forWrite)
             throw EIniFileException(QStringLiteral("Não foi possível gravar em %1").arg(fileName));
         return false;
     }
+    const auto utf16 = [&](QStringDecoder::Encoding encoding, qsizetype skip, TFileEncoding kind) {
+        const QByteArrayView body(bytes.constData() + skip, bytes.size() - skip);
+        QStringDecoder dec(encoding);
+        const QString decoded = dec.decode(body);
+        // An odd trailing byte or a broken surrogate cannot be written back as it was.
+        doc.understood = body.size() % 2 == 0 && !dec.hasError();
+        for (qsizetype i = 0; doc.understood && i < decoded.size(); ++i) {
+            if (decoded.at(i).isHighSurrogate() && i + 1 < decoded.size() && decoded.at(i + 1).isLowSurrogate())
+                ++i;
+            else if (decoded.at(i).isSurrogate())
+                doc.understood = false;
+        }
+        doc.encoding = kind;
+        return decoded;
+    };
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView body(bytes.constData() + 3, bytes.size() - 3);
@@ -125,16 +143,25 @@ bool loadDoc(const QString &fileName, TIniDoc &doc, bool forWrite)
         text = dec.decode(body);
         if (dec.hasError()) {
             text = FromWin1252(body.data(), body.size());
+            doc.encoding = TFileEncoding::Win1252Bom;
         } else {
             doc.encoding = TFileEncoding::Utf8Bom;
         }
     } else if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder dec(QStringDecoder::Utf16LE);
-        text = dec.decode(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
-        doc.encoding = TFileEncoding::Utf16LE;
+        text = utf16(QStringDecoder::Utf16LE, 2, TFileEncoding::Utf16LE);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        text = utf16(QStringDecoder::Utf16BE, 2, TFileEncoding::Utf16BE);
+    } else if (bytes.size() >= 2 && bytes.at(0) != 0 && bytes.at(1) == 0) {
+        text = utf16(QStringDecoder::Utf16LE, 0, TFileEncoding::Utf16LENoBom);   // a text starting with ASCII
+    } else if (bytes.size() >= 2 && bytes.at(0) == 0 && bytes.at(1) != 0) {
+        text = utf16(QStringDecoder::Utf16BE, 0, TFileEncoding::Utf16BENoBom);
     } else {
         text = FromWin1252(bytes);
+        doc.understood = !bytes.contains('\0');
     }
+    if (!doc.understood && forWrite)
+        throw EIniFileException(
+            QStringLiteral("O arquivo %1 não pôde ser lido como texto e não será regravado").arg(fileName));
 
     const QChar *p = text.constData();
     const qsizetype n = text.size();
@@ -180,12 +207,35 @@ void saveDoc(const QString &fileName, const TIniDoc &doc)
                 QStringLiteral("O caractere \"%1\" não pode ser gravado em %2 (WIN1252)").arg(bad).arg(fileName));
         break;
     }
+    case TFileEncoding::Win1252Bom: {
+        QChar bad;
+        if (!ToWin1252(text, bytes, &bad))
+            throw EIniFileException(
+                QStringLiteral("O caractere \"%1\" não pode ser gravado em %2 (WIN1252)").arg(bad).arg(fileName));
+        bytes.prepend("\xEF\xBB\xBF");
+        break;
+    }
     case TFileEncoding::Utf8Bom:
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         break;
-    case TFileEncoding::Utf16LE: {
+    case TFileEncoding::Utf16LE:
+    case TFileEncoding::Utf16LENoBom: {
         QStringEncoder enc(QStringEncoder::Utf16LE);
-        bytes = QByteArray("\xFF\xFE") + QByteArray(enc.encode(text));
+        bytes = QByteArray(enc.encode(text));
+        if (enc.hasError())
+            throw EIniFileException(QStringLiteral("Não foi possível gravar em %1").arg(fileName));
+        if (doc.encoding == TFileEncoding::Utf16LE)
+            bytes.prepend("\xFF\xFE");
+        break;
+    }
+    case TFileEncoding::Utf16BE:
+    case TFileEncoding::Utf16BENoBom: {
+        QStringEncoder enc(QStringEncoder::Utf16BE);
+        bytes = QByteArray(enc.encode(text));
+        if (enc.hasError())
+            throw EIniFileException(QStringLiteral("Não foi possível gravar em %1").arg(fileName));
+        if (doc.encoding == TFileEncoding::Utf16BE)
+            bytes.prepend("\xFE\xFF");
         break;
     }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // TIniFile: INI files as the Windows profile API kept them. Sections and keys are case-insensitive,
 // keys and values are trimmed and one pair of surrounding quotes is dropped from a value; every write
-// goes to disk at once. Files are WIN1252 (UTF-8 or UTF-16 when they start with a BOM, and kept so).
+// goes to disk at once. Files are WIN1252 (UTF-8 or UTF-16 when they start with a BOM, UTF-16 of either byte order
+// also without one, and kept so). A file whose bytes could not all be read as text is read as far as it goes and
+// never rewritten: writes to it raise EIniFileException.
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include <QString>

@@ -519,7 +519,8 @@ void WriteConverted(TPersistent &obj, const TPropInfo &prop, TPropKind kind, con
 template <typename K>
 const TEnumInfo *MembersOf()
 {
-    if constexpr (K::Enum != nullptr)
+    // Decided on the kind: comparing a function pointer is not a constant expression under UBSan.
+    if constexpr (K::Kind == TPropKind::pkEnumeration || K::Kind == TPropKind::pkSet)
         return &K::Enum();
     else
         return nullptr;

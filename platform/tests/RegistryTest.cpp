@@ -240,6 +240,57 @@ TEST_F(RegistryTest, DamagedFileIsReportedAndKept)
     EXPECT_EQ(f.readAll(), garbage);
 }
 
+TEST_F(RegistryTest, FilesOfAnotherShapeAreReportedAndKept)
+{
+    const char *const casos[] = {
+        R"({"values": {"name": "A"}, "keys": []})",
+        R"({"values": [], "keys": "SOFTWARE"})",
+        R"({"keys": [ 7 ]})",
+        R"({"keys": [ {"name": "SOFTWARE", "keys": {}} ]})",
+        R"({"values": [ {"name": 3, "type": "REG_SZ", "data": "x"} ]})",
+        // names differing only in case: one of them would be lost
+        R"({"values": [ {"name": "Porta", "type": "REG_SZ", "data": "1"}, {"name": "PORTA", "type": "REG_SZ", "data": "2"} ]})",
+        R"({"keys": [ {"name": "Software"}, {"name": "SOFTWARE"} ]})",
+    };
+    QFile f(file(QStringLiteral("HKEY_LOCAL_MACHINE")));
+    for (const char *conteudo : casos) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        f.close();
+        TRegistry reg(HKEY_LOCAL_MACHINE);
+        EXPECT_TRUE(messageOf([&] { reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true); })
+                        .startsWith(QStringLiteral("O arquivo do registro \"%1\" está danificado: ").arg(f.fileName())))
+            << conteudo;
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(conteudo));
+        f.close();
+    }
+}
+
+TEST_F(RegistryTest, KeyPathsDeeperThanTheLimitAreRefusedBeforeWriting)
+{
+    const auto caminho = [](int niveis) {
+        QStringList partes;
+        for (int i = 0; i < niveis; ++i)
+            partes << QStringLiteral("N%1").arg(i);
+        return partes.join(QLatin1Char('\\'));
+    };
+    TRegistry reg(HKEY_CURRENT_USER);
+    ASSERT_TRUE(reg.OpenKey(caminho(64), true));
+    reg.WriteString(QStringLiteral("Fundo"), QStringLiteral("ok"));
+    // Relative to the deepest key allowed, one level more is too deep.
+    EXPECT_TRUE(messageOf([&] { reg.CreateKey(QStringLiteral("N64")); }).contains(QStringLiteral("mais de 64 níveis")));
+    for (int niveis : {65, 600, 200000}) {
+        TRegistry outro(HKEY_CURRENT_USER);
+        EXPECT_THROW(outro.OpenKey(caminho(niveis), true), ERegistryException) << niveis;
+        EXPECT_THROW(outro.KeyExists(caminho(niveis)), ERegistryException) << niveis;
+    }
+    // The file is still readable by everyone.
+    TRegistry leitor(HKEY_CURRENT_USER);
+    ASSERT_TRUE(leitor.OpenKeyReadOnly(caminho(64)));
+    EXPECT_EQ(leitor.ReadString(QStringLiteral("Fundo")), QStringLiteral("ok"));
+}
+
 TEST_F(RegistryTest, FolderThatCannotBeCreatedFailsTheWrite)
 {
     QFile blocker(FDir.filePath(QStringLiteral("arquivo")));

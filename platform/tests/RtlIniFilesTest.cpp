@@ -171,6 +171,67 @@ TEST_F(RtlIniFiles, NewFileAndEncodings)
     EXPECT_EQ(ReadRaw("utf8.ini"), QByteArray("\xEF\xBB\xBF[Loja]\nNome=A\xC3\xA7\xC3\xBA\x63\x61r\nCidade=Macei\xC3\xB3\n"));
 }
 
+TEST_F(RtlIniFiles, OtherEncodingsAreReadAndWrittenBackAsTheyCame)
+{
+    const auto utf16 = [](const QString &text, bool le) {
+        QByteArray b;
+        for (QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            b.append(le ? lo : hi).append(le ? hi : lo);
+        }
+        return b;
+    };
+    const QString antes = Q("[Loja]\r\nNome=Açúcar\r\n");
+    const QString depois = Q("[Loja]\r\nNome=Açúcar\r\nCidade=Maceió\r\n");
+    const struct {
+        const char *Nome;
+        QByteArray Prefixo;
+        bool Le;
+    } casos[] = {
+        {"utf16le.ini", QByteArray("\xFF\xFE"), true},
+        {"utf16be.ini", QByteArray("\xFE\xFF"), false},
+        {"utf16le-sem-bom.ini", QByteArray(), true},
+        {"utf16be-sem-bom.ini", QByteArray(), false},
+    };
+    for (const auto &c : casos) {
+        WriteRaw(c.Prefixo + utf16(antes, c.Le), c.Nome);
+        TIniFile ini(Path(c.Nome));
+        EXPECT_EQ(S(ini.ReadString(Q("loja"), Q("nome"))), "Açúcar") << c.Nome;
+        ini.WriteString(Q("Loja"), Q("Cidade"), Q("Maceió"));
+        EXPECT_EQ(ReadRaw(c.Nome), c.Prefixo + utf16(depois, c.Le)) << c.Nome;
+    }
+
+    // A UTF-8 BOM over a WIN1252 body: read as WIN1252, the BOM stays.
+    WriteRaw("\xEF\xBB\xBF[Loja]\r\nNome=A\xE7\xFA\x63\x61r\r\n", "bom.ini");
+    TIniFile bom(Path("bom.ini"));
+    EXPECT_EQ(S(bom.ReadString(Q("loja"), Q("nome"))), "Açúcar");
+    bom.WriteString(Q("Loja"), Q("Cidade"), Q("Maceió"));
+    EXPECT_EQ(ReadRaw("bom.ini"), QByteArray("\xEF\xBB\xBF[Loja]\r\nNome=A\xE7\xFA\x63\x61r\r\nCidade=Macei\xF3\r\n"));
+}
+
+TEST_F(RtlIniFiles, BytesThatAreNotTextAreNeverRewritten)
+{
+    const QByteArray casos[] = {
+        QByteArray::fromHex("fffe5b004c005d000d000a0061003d00310041"),   // UTF-16LE with an odd trailing byte
+        QByteArray::fromHex("fffe5b004c005d000d000a0061003d0031000d000a0000d87800"),   // a lone surrogate
+        QByteArray::fromHex("5b4c5d0d0a613d310d0a00000001"),   // binary tail
+    };
+    for (const QByteArray &bytes : casos) {
+        WriteRaw(bytes, "estranho.ini");
+        TIniFile ini(Path("estranho.ini"));
+        EXPECT_EQ(S(ini.ReadString(Q("L"), Q("a"), Q("padrão"))), "1") << bytes.toHex().toStdString();
+        try {
+            ini.WriteString(Q("L"), Q("b"), Q("2"));
+            ADD_FAILURE() << bytes.toHex().toStdString();
+        } catch (const EIniFileException &e) {
+            EXPECT_EQ(S(e.Message()), "O arquivo " + S(Path("estranho.ini")) + " não pôde ser lido como texto e não será regravado");
+        }
+        EXPECT_THROW(ini.DeleteKey(Q("L"), Q("a")), EIniFileException);
+        EXPECT_THROW(ini.EraseSection(Q("L")), EIniFileException);
+        EXPECT_EQ(ReadRaw("estranho.ini"), bytes);
+    }
+}
+
 TEST_F(RtlIniFiles, RefusesWritesThatWouldCorruptOrLoseData)
 {
     WriteRaw(kSample);

@@ -1,11 +1,14 @@
 // Dorvane: the synchronizer and point-of-sale program.
 //   dorvane                      connects to the database and shows the server's date and time
 //   dorvane --visualizar FILE    opens a finished report's page file in the print preview
+// Qt's own options (-platform, -style...) may come anywhere. SIGTERM, SIGINT and SIGHUP end it within seconds,
+// its log flushed, even while it is busy.
 #include "foundation/connection/Util.Conexao.h"
 #include "foundation/helpers/Util.Enum.h"
 #include "foundation/log/Util.LogArquivo.h"
 #include "foundation/print/PFPrev.h"
 #include "platform/db/Db.h"
+#include "platform/os/Signals.h"
 #include "platform/rtl/Exception.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -59,17 +62,38 @@ int visualiza(const QString &arquivo)
 
 int main(int argc, char **argv)
 {
-    const bool visualizar = argc >= 3 && std::strcmp(argv[1], "--visualizar") == 0;
+    Os::EncerraPorSinal([](int sinal) {
+        auto &log = Util::LogArquivo::RetornaLogArquivo();
+        log.Alerta(QString(), QStringLiteral("Programa encerrado pelo sinal %1 (%2).")
+                                  .arg(sinal)
+                                  .arg(QString::fromLocal8Bit(strsignal(sinal))));
+        log.Flush();
+    });
+    bool visualizar = false;
+    for (int i = 1; i < argc; ++i)
+        visualizar = visualizar || std::strcmp(argv[i], "--visualizar") == 0;
     std::unique_ptr<QCoreApplication> app;
     if (visualizar)
         app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
+    // Qt has taken its own options out: the file is what follows the option.
+    QString arquivo;
+    if (visualizar) {
+        const QStringList argumentos = QCoreApplication::arguments();
+        const qsizetype opcao = argumentos.indexOf(QStringLiteral("--visualizar"));
+        if (opcao + 1 < argumentos.size())
+            arquivo = argumentos.at(opcao + 1);
+        if (arquivo.isEmpty() || arquivo.startsWith(QLatin1Char('-'))) {
+            escreve(stderr, QStringLiteral("Informe o arquivo de páginas a visualizar: dorvane --visualizar ARQUIVO"));
+            return 2;
+        }
+    }
     Util::Enum::setTextoVersao(QString::fromLatin1(kVersao));
     auto &log = Util::LogArquivo::RetornaLogArquivo();
     int codigo = 0;
     try {
-        codigo = visualizar ? visualiza(QString::fromLocal8Bit(argv[2])) : mostraDataServidor();
+        codigo = visualizar ? visualiza(arquivo) : mostraDataServidor();
     } catch (const std::exception &e) {
         log.ErroExcecao(QString(), e);
         escreve(stderr, Rtl::ExceptionMessage(e));
@@ -77,5 +101,5 @@ int main(int argc, char **argv)
     }
     Util::Conexao::TConexao::Finaliza();
     log.Flush();
-    return codigo;
+    return Os::SinalRecebido() ? 128 + Os::SinalRecebido() : codigo;
 }
