@@ -298,7 +298,7 @@ TEST_F(PaginaTest, KeepsTheLastLineOfAnInterruptedJob)
         {"[Pag1 INICIO]\n[Pag1,Lin1]=a\n[Pag1,Lin2]=b\n", "a\r\nb\r\n"},
     };
     for (const auto &c : casos) {
-        gravaArquivo(Arquivo("interrompido.txt"), c.Conteudo);
+        GravaArquivo(Arquivo("interrompido.txt"), c.Conteudo);
         TFilePage arquivo;
         arquivo.SetFileName(Arquivo("interrompido.txt"));
         ASSERT_TRUE(arquivo.OpenFile());
@@ -313,7 +313,7 @@ TEST_F(PaginaTest, RefusesLineNumbersTheFileCannotHold)
     for (const char *conteudo : {"[Pag1 INICIO]\r\n[Pag1,Lin2147483647]=x\r\n[Pag1 FIM]\r\n",
                                  "[Pag1 INICIO]\r\n[Pag1,Lin1]=a\r\n[Pag1,Lin9]=x\r\n",
                                  "[Pag2147483647 INICIO]\r\n"}) {
-        gravaArquivo(Arquivo("danificado.txt"), conteudo);
+        GravaArquivo(Arquivo("danificado.txt"), conteudo);
         TFilePage arquivo;
         arquivo.SetFileName(Arquivo("danificado.txt"));
         try {
@@ -343,7 +343,7 @@ TEST_F(PaginaTest, FarPageNumbersAndPlainTextReprintQuickly)
 {
     Ui::TScriptedAnswerer respostas;
     // Page numbers far beyond the pages the file holds: only the pages held are visited.
-    gravaArquivo(Arquivo("longe.txt"), "[Pag3 INICIO]\r\n[Pag3,Lin1]=tres\r\n[Pag3 FIM]\r\n[Pag2000000000 FIM]\r\n");
+    GravaArquivo(Arquivo("longe.txt"), "[Pag3 INICIO]\r\n[Pag3,Lin1]=tres\r\n[Pag3 FIM]\r\n[Pag2000000000 FIM]\r\n");
     {
         TFilePage arquivo;
         arquivo.SetFileName(Arquivo("longe.txt"));
@@ -353,15 +353,15 @@ TEST_F(PaginaTest, FarPageNumbersAndPlainTextReprintQuickly)
         EXPECT_EQ(arquivo.ProximaPagina(3), 0);
     }
     EXPECT_LT(reimprime(Arquivo("longe.txt"), Arquivo("longe.prn")), 5000);
-    EXPECT_EQ(leArquivo(Arquivo("longe.prn")), QByteArray("tres\r\n\x0C"));
+    EXPECT_EQ(LeArquivo(Arquivo("longe.prn")), QByteArray("tres\r\n\x0C"));
 
     // A plain text file is read once: no pages, whatever its length.
     QByteArray texto;
     for (int i = 0; i < 20000; ++i)
         texto += "linha de texto comum " + QByteArray::number(i) + "\r\n";
-    gravaArquivo(Arquivo("texto.txt"), texto);
+    GravaArquivo(Arquivo("texto.txt"), texto);
     EXPECT_LT(reimprime(Arquivo("texto.txt"), Arquivo("texto.prn")), 5000);
-    EXPECT_TRUE(leArquivo(Arquivo("texto.prn")).isEmpty());
+    EXPECT_TRUE(LeArquivo(Arquivo("texto.prn")).isEmpty());
     EXPECT_EQ(respostas.Count(), 0);
 }
 

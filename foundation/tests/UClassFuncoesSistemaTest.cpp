@@ -278,7 +278,7 @@ TEST(UClassFuncoesSistema, ShellUnzipStaysInsideTheFolderAndWithinItsLimit)
     QTemporaryDir pasta;
     const QString fora = pasta.filePath(QStringLiteral("fora"));
     QDir().mkpath(fora);
-    Grava(fora + QStringLiteral("/alvo.txt"), "intacto");
+    GravaArquivo(fora + QStringLiteral("/alvo.txt"), "intacto");
     const QString destino = pasta.filePath(QStringLiteral("destino"));
     QDir().mkpath(destino);
     // Links already in the destination, to a folder and to a file outside it.
@@ -315,15 +315,15 @@ TEST(UClassFuncoesSistema, ShellUnzipStaysInsideTheFolderAndWithinItsLimit)
     EXPECT_FALSE(TFuncoes::ShellUnzip(zip, destino, QString()));
     EXPECT_FALSE(QFileInfo::exists(fora + QStringLiteral("/novo.txt")));
     EXPECT_FALSE(QFileInfo::exists(fora + QStringLiteral("/sub")));
-    EXPECT_EQ(Le(fora + QStringLiteral("/alvo.txt")), QByteArray("intacto"));
+    EXPECT_EQ(LeArquivo(fora + QStringLiteral("/alvo.txt")), QByteArray("intacto"));
     EXPECT_FALSE(QFileInfo(destino + QStringLiteral("/atalho")).isSymLink());
-    EXPECT_EQ(Le(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
+    EXPECT_EQ(LeArquivo(destino + QStringLiteral("/bom.txt")), QByteArray("ok"));
 
     // "." alone is the destination itself: no error.
     const QString ponto = pasta.filePath(QStringLiteral("ponto.zip"));
     CriaZip(ponto, {{"./", ""}, {"a.txt", "A"}});
     EXPECT_TRUE(TFuncoes::ShellUnzip(ponto, pasta.filePath(QStringLiteral("p")), QString()));
-    EXPECT_EQ(Le(pasta.filePath(QStringLiteral("p/a.txt"))), QByteArray("A"));
+    EXPECT_EQ(LeArquivo(pasta.filePath(QStringLiteral("p/a.txt"))), QByteArray("A"));
 
     // More bytes than the limit: extraction stops, nothing past it is kept.
     const QString bomba = pasta.filePath(QStringLiteral("bomba.zip"));
@@ -332,7 +332,7 @@ TEST(UClassFuncoesSistema, ShellUnzipStaysInsideTheFolderAndWithinItsLimit)
     const bool extraiu = TFuncoes::ShellUnzip(bomba, pasta.filePath(QStringLiteral("b")), QString());
     qunsetenv("PLOVANT_LIMITE_DESCOMPACTAR");
     EXPECT_FALSE(extraiu);
-    EXPECT_EQ(Le(pasta.filePath(QStringLiteral("b/pequeno.txt"))).size(), 600);
+    EXPECT_EQ(LeArquivo(pasta.filePath(QStringLiteral("b/pequeno.txt"))).size(), 600);
     EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("b/grande.txt"))));
     EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("b/depois.txt"))));
     EXPECT_TRUE(TFuncoes::ShellUnzip(bomba, pasta.filePath(QStringLiteral("b")), QString()));

@@ -258,7 +258,7 @@ TEST_F(RegistryTest, FilesOfAnotherShapeAreReportedAndKept)
         f.write(conteudo);
         f.close();
         TRegistry reg(HKEY_LOCAL_MACHINE);
-        EXPECT_TRUE(messageOf([&] { reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true); })
+        EXPECT_TRUE(MensagemDe<ERegistryException>([&] { reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true); })
                         .startsWith(QStringLiteral("O arquivo do registro \"%1\" está danificado: ").arg(f.fileName())))
             << conteudo;
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -279,7 +279,7 @@ TEST_F(RegistryTest, KeyPathsDeeperThanTheLimitAreRefusedBeforeWriting)
     ASSERT_TRUE(reg.OpenKey(caminho(64), true));
     reg.WriteString(QStringLiteral("Fundo"), QStringLiteral("ok"));
     // Relative to the deepest key allowed, one level more is too deep.
-    EXPECT_TRUE(messageOf([&] { reg.CreateKey(QStringLiteral("N64")); }).contains(QStringLiteral("mais de 64 níveis")));
+    EXPECT_TRUE(MensagemDe<ERegistryException>([&] { reg.CreateKey(QStringLiteral("N64")); }).contains(QStringLiteral("mais de 64 níveis")));
     for (int niveis : {65, 600, 200000}) {
         TRegistry outro(HKEY_CURRENT_USER);
         EXPECT_THROW(outro.OpenKey(caminho(niveis), true), ERegistryException) << niveis;
