@@ -14,20 +14,26 @@ class TQuery;
 
 // A published property whose accessors also answer to RetornaName()/DefineName(), the names the
 // fiscal and back-office callers use.
-#define PARAM_PROPERTY(Type, Name)                                                                       \
-    RTL_PROPERTY(Type, Name)                                                                            \
-    Type Retorna##Name() const { return F##Name; }                                                      \
-    void Define##Name(const Type &value) { set##Name(value); }
+#define PARAM_PROPERTY(Type, Name)                                                                                     \
+    RTL_PROPERTY(Type, Name)                                                                                           \
+    Type Retorna##Name() const                                                                                         \
+    {                                                                                                                  \
+        return F##Name;                                                                                                \
+    }                                                                                                                  \
+    void Define##Name(const Type &value)                                                                               \
+    {                                                                                                                  \
+        set##Name(value);                                                                                              \
+    }
 
 namespace UPadraoParametros {
 
 // One column of a table's statements and the property it carries.
 struct TColuna {
     const Rtl::TPropInfo *Prop = nullptr;
-    QString Campo;       // column of the INSERT and UPDATE
-    QString Parametro;   // its parameter, and the field the read takes it from
-    bool Opcional = false;   // read only when the result set has the field
-    bool Blob = false;       // text written as WIN1252 bytes into a text blob
+    QString Campo;         // column of the INSERT and UPDATE
+    QString Parametro;     // its parameter, and the field the read takes it from
+    bool Opcional = false; // read only when the result set has the field
+    bool Blob = false;     // text written as WIN1252 bytes into a text blob
 };
 
 class TMapaColunas {

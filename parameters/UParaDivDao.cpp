@@ -15,10 +15,14 @@ namespace UParaDivDao {
 
 namespace {
 
-const QString kCampos = QStringLiteral("PARADIV.ID_DESCRICAO, PARADIV.TIPO, PARADIV.CAMPOSTRING, PARADIV.CAMPOCHAR,\n"
-                                       "       PARADIV.CAMPODATE, PARADIV.CAMPOINTEGER, PARADIV.CAMPOFLOAT, PARADIV.CAMPOBLOB");
+const QString kCampos =
+    QStringLiteral("PARADIV.ID_DESCRICAO, PARADIV.TIPO, PARADIV.CAMPOSTRING, PARADIV.CAMPOCHAR,\n"
+                   "       PARADIV.CAMPODATE, PARADIV.CAMPOINTEGER, PARADIV.CAMPOFLOAT, PARADIV.CAMPOBLOB");
 
-QString SelectTodos() { return QStringLiteral("SELECT ") + kCampos + QStringLiteral("\n  FROM PARADIV"); }
+QString SelectTodos()
+{
+    return QStringLiteral("SELECT ") + kCampos + QStringLiteral("\n  FROM PARADIV");
+}
 
 void LeLinha(const TQueryBdeDbExpress &q, TParaDiv &r)
 {
@@ -73,10 +77,11 @@ std::unique_ptr<TParaDiv> TParaDivDao::Retorna(const QString &pParametro)
 bool TParaDivDao::AlteraOuInsere(const TParaDiv &pParaDiv)
 {
     TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(QStringLiteral("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING, CAMPOCHAR, CAMPODATE,\n"
-                                   "                              CAMPOINTEGER, CAMPOFLOAT, CAMPOBLOB)\n"
-                                   "VALUES (:ID_DESCRICAO, :TIPO, :CAMPOSTRING, :CAMPOCHAR, :CAMPODATE, :CAMPOINTEGER,\n"
-                                   "        :CAMPOFLOAT, :CAMPOBLOB)"));
+    q.SQL().setText(
+        QStringLiteral("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING, CAMPOCHAR, CAMPODATE,\n"
+                       "                              CAMPOINTEGER, CAMPOFLOAT, CAMPOBLOB)\n"
+                       "VALUES (:ID_DESCRICAO, :TIPO, :CAMPOSTRING, :CAMPOCHAR, :CAMPODATE, :CAMPOINTEGER,\n"
+                       "        :CAMPOFLOAT, :CAMPOBLOB)"));
     q.ParamByName("ID_DESCRICAO").setAsString(pParaDiv.Id_descricao());
     q.ParamByName("TIPO").setAsString(pParaDiv.Tipo());
     q.ParamByName("CAMPOSTRING").setAsString(pParaDiv.CampoString());

@@ -40,12 +40,15 @@ QString TParacadDao::FRetornaSelect()
                           "  FROM PARACAD");
 }
 
-QString TParacadDao::FRetornaSelectWhere() { return FRetornaSelect(); }
+QString TParacadDao::FRetornaSelectWhere()
+{
+    return FRetornaSelect();
+}
 
 QString TParacadDao::FRetornaInsert()
 {
     static const QString sql = QStringLiteral("INSERT INTO PARACAD (") + Mapa().ListaCampos() +
-                               QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
+        QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
     return sql;
 }
 
@@ -55,7 +58,10 @@ QString TParacadDao::FRetornaUpdate()
     return sql;
 }
 
-QString TParacadDao::FRetornaDelete() { return QStringLiteral("DELETE FROM PARACAD "); }
+QString TParacadDao::FRetornaDelete()
+{
+    return QStringLiteral("DELETE FROM PARACAD ");
+}
 
 std::unique_ptr<TParacad> TParacadDao::FRetorna()
 {
@@ -110,7 +116,10 @@ bool TParacadDao::FUpdate(const TParacad &pObjParacad)
     return Grava(FRetornaUpdate(), QStringLiteral("atualizar"), &pObjParacad);
 }
 
-bool TParacadDao::FDeleta() { return Grava(FRetornaDelete(), QStringLiteral("apagar"), nullptr); }
+bool TParacadDao::FDeleta()
+{
+    return Grava(FRetornaDelete(), QStringLiteral("apagar"), nullptr);
+}
 
 bool TParacadDao::FInsereColecao(const TColParacad &pColParacad)
 {

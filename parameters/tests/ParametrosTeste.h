@@ -50,15 +50,10 @@ inline QVariant ValorDistinto(const UPadraoParametros::TColuna &c, int i, int ta
         if (tamanho == 1)
             return QString(QChar(u'A' + i % 26));
         return QString::number(1000 + i).right(qMin(tamanho, 4));
-    case Rtl::TPropKind::pkInteger:
-        return 1000 + i;
-    case Rtl::TPropKind::pkDouble:
-        return i + 0.25;
-    case Rtl::TPropKind::pkBoolean:
-        return true;
-    default:
-        ADD_FAILURE() << "tipo inesperado em " << c.Prop->Name;
-        return {};
+    case Rtl::TPropKind::pkInteger: return 1000 + i;
+    case Rtl::TPropKind::pkDouble: return i + 0.25;
+    case Rtl::TPropKind::pkBoolean: return true;
+    default: ADD_FAILURE() << "tipo inesperado em " << c.Prop->Name; return {};
     }
 }
 
