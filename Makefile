@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps sanitize
+.PHONY: run test build deps sanitize format
 
 deps:
 	@scripts/install-deps
@@ -14,8 +14,13 @@ build: deps
 run: build
 	@scripts/run-demo $(BUILD)
 
+# The sources must be as .clang-format writes them (scripts/check-format; clang-format -i fixes a file).
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@scripts/check-format
+
+format:
+	@git ls-files -- '*.cpp' '*.h' | xargs -P $(JOBS) -n 20 clang-format -i
 
 # A build of its own, checked by AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are reported
 # except those of the third-party libraries listed in scripts/lsan.supp; any undefined behaviour stops.
