@@ -1,5 +1,6 @@
 #include "foundation/dialogs/MostraContas.h"
 #include "foundation/connection/Util.Conexao.h"
+#include "foundation/funcoes/funcoes.Contabil.h"
 #include "foundation/funcoes/funcoes.Recebimentos.h"
 #include "foundation/helpers/uMessageUtil.h"
 #include "foundation/web/uThreadDataAnalyticsRest.h"
@@ -430,6 +431,22 @@ bool TFMostraContas::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void InstalaEscolhaContaContabil()
+{
+    funcoes::EscolheContaContabil = [](const QString &CodEmpresa, const QString &Natureza, bool MostrarSinteticas,
+                                       funcoes::TOrdenacaoContas Ordenacao, QString &ContaAnal, QString &ContaRedu) {
+        TFMostraContas janela;
+        janela.pCodEmpresa = CodEmpresa;
+        janela.MNatLancamentos = Natureza;
+        janela.MMostrarContasSint = MostrarSinteticas;
+        janela.MOrdenacao = Ordenacao == funcoes::TOrdenacaoContas::odContaAnal ? odContaAnal : odDescricao;
+        janela.exec();
+        ContaAnal = janela.MContaAnal;
+        ContaRedu = QString::number(janela.MContaRedu);
+        return !ContaAnal.isEmpty();
+    };
 }
 
 } // namespace MostraContas

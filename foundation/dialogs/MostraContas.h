@@ -93,4 +93,9 @@ private:
     TLeiaute FLeiaute;
 };
 
+// Makes this window the chooser the accounting postings ask for a missing debit or credit account
+// (funcoes::EscolheContaContabil). The programs call it at start; the postings sit below the screens and
+// cannot open the window themselves.
+void InstalaEscolhaContaContabil();
+
 } // namespace MostraContas

@@ -5,6 +5,7 @@
 #include "foundation/dialogs/DlgMemo.h"
 #include "foundation/dialogs/MostraContas.h"
 #include "foundation/dialogs/uFConfigCorPedidos.h"
+#include "foundation/funcoes/funcoes.Contabil.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Db.h"
 #include "platform/ui/Graphics.h"
@@ -241,6 +242,38 @@ TEST_F(Dialogos, AccountPickerChoosesWithEnterOnTheGridAndCancelsWithEscape)
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_TRUE(f.MContaAnal.isEmpty());
     EXPECT_EQ(f.MContaRedu, 0);
+}
+
+TEST_F(Dialogos, AccountPickerIsTheChooserOfThePostings)
+{
+    PlanoDeContas();
+    MostraContas::InstalaEscolhaContaContabil();
+    struct TLimpa {
+        ~TLimpa() { funcoes::EscolheContaContabil = nullptr; }
+    } limpa;
+    // The user picks the first account the window lists: analytic accounts open to credit, by description.
+    QTimer::singleShot(0, [&] {
+        auto *f = qobject_cast<TFMostraContas *>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->GridContas->setFocus();
+        f->GridContas->setCurrentIndex(f->GridContas->model()->index(0, 0));
+        Tecla(f->GridContas, Qt::Key_Return);
+    });
+    QString contaAnal, contaRedu;
+    ASSERT_TRUE(
+        funcoes::EscolheContaContabil("01", "C", false, funcoes::TOrdenacaoContas::odDescricao, contaAnal, contaRedu));
+    EXPECT_EQ(contaAnal, "1.1.02");
+    EXPECT_EQ(contaRedu, "120");
+
+    // Cancelled: nothing chosen.
+    QTimer::singleShot(0, [] {
+        auto *f = qobject_cast<TFMostraContas *>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->GridContas->setFocus();
+        Tecla(f->GridContas, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(
+        funcoes::EscolheContaContabil("01", "D", false, funcoes::TOrdenacaoContas::odContaAnal, contaAnal, contaRedu));
 }
 
 TEST_F(Dialogos, AccountPickerInDorvanesEarlierLayout)

@@ -4,6 +4,7 @@
 // Qt's own options (-platform, -style...) may come anywhere. SIGTERM, SIGINT and SIGHUP end it within seconds,
 // its log flushed, even while it is busy.
 #include "foundation/connection/Util.Conexao.h"
+#include "foundation/dialogs/MostraContas.h"
 #include "foundation/helpers/Util.Enum.h"
 #include "foundation/log/Util.LogArquivo.h"
 #include "foundation/print/PFPrev.h"
@@ -92,6 +93,7 @@ int main(int argc, char **argv)
         }
     }
     Util::Enum::setTextoVersao(QString::fromLatin1(kVersao));
+    MostraContas::InstalaEscolhaContaContabil();
     auto &log = Util::LogArquivo::RetornaLogArquivo();
     int codigo = 0;
     try {
