@@ -203,8 +203,7 @@ bool ConfiguraImpressoraRelatorio(TPrintFast &PrintFast, const QString &OpcaoMen
     const TConsultaEmUso emUso(RelatorP);
     TPrintFast &pf = PrintFast;
     TConfiguracaoImpressaoPendente &pendente = ConfiguracaoImpressaoPendente();
-    const USessao::TSistema eSistema = USessao::TSessao::get().ESistema();
-    const QString sistema = USessao::SiglaSistema(eSistema);
+    const QString sistema = USessao::SiglaSistema(SistemaAtual);
 
     pf.setUtilizarFastReport(UsaPreviewFastReport() && !(Rotina == QLatin1String("MARKUPANA") && Numero >= 20001));
     pf.SetPages(pendente.Paginas);
@@ -276,7 +275,7 @@ bool ConfiguraImpressoraRelatorio(TPrintFast &PrintFast, const QString &OpcaoMen
 
     Db::TClientDataSet &d = Padroes;
     const bool temPadrao = d.Active() && !d.IsEmpty() &&
-        (d.Locate(QStringLiteral("SISTEMA;OPCAOMENU"), QVariantList{static_cast<int>(eSistema), opcao}) ||
+        (d.Locate(QStringLiteral("SISTEMA;OPCAOMENU"), QVariantList{static_cast<int>(SistemaAtual), opcao}) ||
          (d.First(), true));
     if (temPadrao) {
         defineGeometria(pf, inteiro(d, "TAMANHOFORM"), inteiro(d, "LINHASCABECALHO"), inteiro(d, "LINHASRODAPE"),

@@ -16,9 +16,6 @@ class TStoredProc;
 
 namespace funcoes {
 
-// The system the program runs as (its acronym goes into MOVLOG.SISTEMA).
-inline USessao::TSistema SistemaAtual = USessao::TSistema::Faturamento;
-
 // Pause between two tries of a stock movement that met a deadlock: Base plus a random part below Aleatoria,
 // in milliseconds.
 struct TEsperaDeadlock {

@@ -1,6 +1,7 @@
 #pragma once
 // Receivables lookups, interest of overdue documents, currency conversion and the working-day calendar
 // of the older procedural unit, plus the unit's process-wide session values.
+#include "foundation/session/USessao.h"
 #include "platform/rtl/DateTime.h"
 #include <QString>
 
@@ -16,6 +17,8 @@ namespace funcoes {
 inline QString EmpresaAtual;       // current company code
 inline QString UsuarioAtual;       // logged user name
 inline QString DataMovimentoAtual; // movement date, dd/mm/yyyy
+// The system the program runs as: its acronym goes into MOVLOG.SISTEMA and chooses the report printer set-up.
+inline USessao::TSistema SistemaAtual = USessao::TSistema::Faturamento;
 
 // Interest parameters of PARAREC.
 struct TRegParamJuros {
