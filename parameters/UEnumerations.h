@@ -37,4 +37,8 @@ enum TTipoDocumentoPedido { tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV,
 RTL_ENUM(TTipoDocumentoPedido, tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal,
          tdNFSe)
 
+// Tiered commission of sellers: none, or tiered by the discount granted.
+enum TTipoComissaoEscalonada { tceNaoUtiliza, tcePorDescontoConcedido };
+RTL_ENUM(TTipoComissaoEscalonada, tceNaoUtiliza, tcePorDescontoConcedido)
+
 } // namespace UEnumerations
