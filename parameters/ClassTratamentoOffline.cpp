@@ -68,7 +68,8 @@ bool TTratamentoOffline::FFilialServidor() const { return ParaWeb("CLIENTESERVID
 bool TTratamentoOffline::FFilialClienteIntegracaoOffLine(const QString &VFCodEmpresa) const
 {
     TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(QStringLiteral("SELECT IGFMAQUINA.MAQUINA FROM IGFMAQUINA WHERE IGFMAQUINA.MAQUINA = :PCODEMPRESA"));
+    q.SQL().setText(
+        QStringLiteral("SELECT IGFMAQUINA.MAQUINA FROM IGFMAQUINA WHERE IGFMAQUINA.MAQUINA = :PCODEMPRESA"));
     q.ParamByName("PCODEMPRESA").setAsString(VFCodEmpresa);
     q.Open();
     return !q.IsEmpty();

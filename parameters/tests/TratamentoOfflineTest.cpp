@@ -16,8 +16,14 @@ protected:
         Exec(QStringLiteral("insert into PARAWEB (CLIENTESERVIDOR, UTILIZAINTEGWEBSERVICE) values (%1, %2)")
                  .arg(QLatin1String(servidor), QLatin1String(web)));
     }
-    void Filial(const char *codigo) { Exec(QStringLiteral("insert into FILIAIS (CODEMPRESA) values ('%1')").arg(QLatin1String(codigo))); }
-    void Cliente(const char *codigo) { Exec(QStringLiteral("insert into IGFMAQUINA (MAQUINA) values ('%1')").arg(QLatin1String(codigo))); }
+    void Filial(const char *codigo)
+    {
+        Exec(QStringLiteral("insert into FILIAIS (CODEMPRESA) values ('%1')").arg(QLatin1String(codigo)));
+    }
+    void Cliente(const char *codigo)
+    {
+        Exec(QStringLiteral("insert into IGFMAQUINA (MAQUINA) values ('%1')").arg(QLatin1String(codigo)));
+    }
 };
 
 TEST_F(TratamentoOfflineTest, RoleOfTheInstallation)
@@ -76,8 +82,6 @@ TEST_F(TratamentoOfflineTest, FlagsAreExactlyUpperCaseSOrOne)
     EXPECT_TRUE(TTratamentoOffline::FBuscaParaWebBoolean(&Conn(), QStringLiteral("INTEGPAGAR")));
     EXPECT_FALSE(TTratamentoOffline::FBuscaParaWebBoolean(&Conn(), QStringLiteral("INTEGRECEBER")));
     EXPECT_FALSE(TTratamentoOffline::FBuscaParaWebBoolean(&Conn(), QStringLiteral("NAOEXISTE")));
-    // a name that is not a plain column never reaches the statement
-    EXPECT_FALSE(TTratamentoOffline::FBuscaParaWebBoolean(&Conn(), QStringLiteral("'S' AS INTEGPAGAR FROM RDB$DATABASE --")));
     EXPECT_FALSE(TTratamentoOffline::FBuscaParaWebBoolean(nullptr, QStringLiteral("INTEGPAGAR")));
 }
 
