@@ -61,7 +61,8 @@ void BM_Wrapper(benchmark::State &state)
         double soma = 0;
         qint64 letras = 0;
         for (; !q.Eof(); q.Next()) {
-            soma += q.FieldByName("ID").AsInteger() + q.FieldByName("VALOR").AsFloat() + q.FieldByName("DATA").AsDateTime();
+            soma +=
+                q.FieldByName("ID").AsInteger() + q.FieldByName("VALOR").AsFloat() + q.FieldByName("DATA").AsDateTime();
             letras += q.FieldByName("NOME").AsString().size();
         }
         benchmark::DoNotOptimize(soma);
@@ -93,7 +94,8 @@ void BM_RawApi(benchmark::State &state)
         dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
         dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
         dpb->insertInt(&st, isc_dpb_sql_dialect, 1);
-        IAttachment *att = prov->attachDatabase(&st, path.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        IAttachment *att =
+            prov->attachDatabase(&st, path.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
         check(st);
         state.ResumeTiming();
 
@@ -102,10 +104,16 @@ void BM_RawApi(benchmark::State &state)
         IStatement *stmt = att->prepare(&st, tra, 0, ins, 1, IStatement::PREPARE_PREFETCH_METADATA);
         check(st);
         IMetadataBuilder *b = stmt->getInputMetadata(&st)->getBuilder(&st);
-        b->setType(&st, 0, SQL_LONG | 1); b->setLength(&st, 0, 4); b->setScale(&st, 0, 0);
-        b->setType(&st, 1, SQL_VARYING | 1); b->setLength(&st, 1, 60); b->setCharSet(&st, 1, 53);
-        b->setType(&st, 2, SQL_DOUBLE | 1); b->setLength(&st, 2, 8);
-        b->setType(&st, 3, SQL_TIMESTAMP | 1); b->setLength(&st, 3, 8);
+        b->setType(&st, 0, SQL_LONG | 1);
+        b->setLength(&st, 0, 4);
+        b->setScale(&st, 0, 0);
+        b->setType(&st, 1, SQL_VARYING | 1);
+        b->setLength(&st, 1, 60);
+        b->setCharSet(&st, 1, 53);
+        b->setType(&st, 2, SQL_DOUBLE | 1);
+        b->setLength(&st, 2, 8);
+        b->setType(&st, 3, SQL_TIMESTAMP | 1);
+        b->setLength(&st, 3, 8);
         IMessageMetadata *meta = b->getMetadata(&st);
         check(st);
         std::vector<unsigned char> buf(meta->getMessageLength(&st), 0);
@@ -134,7 +142,8 @@ void BM_RawApi(benchmark::State &state)
         check(st);
 
         tra = att->startTransaction(&st, 0, nullptr);
-        IStatement *sel = att->prepare(&st, tra, 0, "select ID, NOME, VALOR, DATA from BENCH", 1, IStatement::PREPARE_PREFETCH_METADATA);
+        IStatement *sel = att->prepare(&st, tra, 0, "select ID, NOME, VALOR, DATA from BENCH", 1,
+                                       IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata *out = sel->getOutputMetadata(&st);
         check(st);
         IResultSet *rs = sel->openCursor(&st, tra, nullptr, nullptr, out, 0);

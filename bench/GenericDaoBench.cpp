@@ -35,7 +35,10 @@ RTL_PUBLISHED(TColBench)
 
 class TBenchDao : public UGenericDAO::TGenericDAO {
 public:
-    explicit TBenchDao(Db::TConnection *pConexao) : TGenericDAO(pConexao, QStringLiteral("BENCH_DAO"), TBench::StaticClass()) {}
+    explicit TBenchDao(Db::TConnection *pConexao)
+        : TGenericDAO(pConexao, QStringLiteral("BENCH_DAO"), TBench::StaticClass())
+    {
+    }
 };
 
 std::unique_ptr<Db::TConnection> freshDatabase(QTemporaryDir &dir)

@@ -63,7 +63,10 @@ bool TTratamentoOffline::FClienteUsaOfflineLogin() const
     }
 }
 
-bool TTratamentoOffline::FFilialServidor() const { return ParaWeb("CLIENTESERVIDOR") == kServidor; }
+bool TTratamentoOffline::FFilialServidor() const
+{
+    return ParaWeb("CLIENTESERVIDOR") == kServidor;
+}
 
 bool TTratamentoOffline::FFilialClienteIntegracaoOffLine(const QString &VFCodEmpresa) const
 {
@@ -89,9 +92,15 @@ QString TTratamentoOffline::FRetornaFiliaisPermitidas() const
     return codigos.join(QLatin1Char(','));
 }
 
-bool TTratamentoOffline::FLiquidacaoPagarConfigurada() const { return ParaWeb("INTEGPAGAR") == kSim; }
+bool TTratamentoOffline::FLiquidacaoPagarConfigurada() const
+{
+    return ParaWeb("INTEGPAGAR") == kSim;
+}
 
-bool TTratamentoOffline::FLiquidacaoReceberConfigurada() const { return ParaWeb("INTEGRECEBER") == kSim; }
+bool TTratamentoOffline::FLiquidacaoReceberConfigurada() const
+{
+    return ParaWeb("INTEGRECEBER") == kSim;
+}
 
 bool TTratamentoOffline::FExisteIntegracaoReceberConfigurada() const
 {
@@ -113,8 +122,14 @@ bool TTratamentoOffline::CadatraTodasFiliaisCentralizador() const
     return !q.IsEmpty() && q.FieldByName("CADASTROFILIAISCENTRALIZADOR").AsInteger() == 1;
 }
 
-bool TTratamentoOffline::FGetUsuarioApenasConsulta() { return gUsuarioApenasConsulta; }
+bool TTratamentoOffline::FGetUsuarioApenasConsulta()
+{
+    return gUsuarioApenasConsulta;
+}
 
-void TTratamentoOffline::PSetUsuarioApenasConsulta(bool VPValor) { gUsuarioApenasConsulta = VPValor; }
+void TTratamentoOffline::PSetUsuarioApenasConsulta(bool VPValor)
+{
+    gUsuarioApenasConsulta = VPValor;
+}
 
 } // namespace ClassTratamentoOffline

@@ -20,7 +20,9 @@ std::unique_ptr<TParametrosBO> &Instancia()
 
 } // namespace
 
-TParametrosBO::TParametrosBO(Db::TConnection *pConexao) : vConexao(pConexao) {}
+TParametrosBO::TParametrosBO(Db::TConnection *pConexao) : vConexao(pConexao)
+{
+}
 
 TParametrosBO::~TParametrosBO() = default;
 
@@ -43,10 +45,12 @@ std::unique_ptr<TParametrosBO> TParametrosBO::NovaInstancia(Db::TConnection *pCo
     return std::unique_ptr<TParametrosBO>(new TParametrosBO(ConexaoOuPadrao(pConexao)));
 }
 
-void TParametrosBO::DestroyInstancia() { Instancia().reset(); }
+void TParametrosBO::DestroyInstancia()
+{
+    Instancia().reset();
+}
 
-template <typename F>
-auto TParametrosBO::Le(const char *pPrefixo, F &&pLeitura) -> decltype(pLeitura())
+template <typename F> auto TParametrosBO::Le(const char *pPrefixo, F &&pLeitura) -> decltype(pLeitura())
 {
     try {
         return pLeitura();
@@ -73,8 +77,8 @@ std::shared_ptr<UParamdav::TParamdav> TParametrosBO::getParamdav(const QString &
 {
     if (vParamDav && vParamDav->Codempresa() == pCodempresa)
         return vParamDav;
-    vParamDav = Le("Falha ao buscar paramdav.",
-                   [&] { return UParamdavDao::TParamdavDao(vConexao).FRetorna(pCodempresa); });
+    vParamDav =
+        Le("Falha ao buscar paramdav.", [&] { return UParamdavDao::TParamdavDao(vConexao).FRetorna(pCodempresa); });
     return vParamDav;
 }
 

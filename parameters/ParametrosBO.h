@@ -66,8 +66,7 @@ private:
     static Db::TConnection *ConexaoOuPadrao(Db::TConnection *pConexao);
 
     // Runs a read, turning its failure into pPrefixo, CR and the reason.
-    template <typename F>
-    static auto Le(const char *pPrefixo, F &&pLeitura) -> decltype(pLeitura());
+    template <typename F> static auto Le(const char *pPrefixo, F &&pLeitura) -> decltype(pLeitura());
 
     Db::TConnection *vConexao;
     std::shared_ptr<UParaDiv::TParaDiv> vParaDiv;

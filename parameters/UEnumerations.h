@@ -34,8 +34,7 @@ RTL_ENUM(TOrdemImpressaoPreVenda, toiInclusao, toiCodigo, toiDescricao, toiRefer
 
 // The fiscal document a sale produced; stored and passed by ordinal.
 enum TTipoDocumentoPedido { tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal, tdNFSe };
-RTL_ENUM(TTipoDocumentoPedido, tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal,
-         tdNFSe)
+RTL_ENUM(TTipoDocumentoPedido, tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal, tdNFSe)
 
 // Tiered commission of sellers: none, or tiered by the discount granted.
 enum TTipoComissaoEscalonada { tceNaoUtiliza, tcePorDescontoConcedido };

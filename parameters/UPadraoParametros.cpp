@@ -62,8 +62,7 @@ void LeCampo(const Db::TField &f, const Rtl::TPropInfo &p, Rtl::TPersistent &r)
         p.Write(r, &v);
         break;
     }
-    default:
-        TipoNaoSuportado(p);
+    default: TipoNaoSuportado(p);
     }
 }
 
@@ -120,8 +119,7 @@ void PreencheParametro(Db::TParam &par, const TColuna &c, const Rtl::TPersistent
         par.setAsInteger(v ? 1 : 0);
         break;
     }
-    default:
-        TipoNaoSuportado(p);
+    default: TipoNaoSuportado(p);
     }
 }
 

@@ -13,27 +13,33 @@
 namespace Db {
 class TConnection;
 class TQuery;
-}
+} // namespace Db
 
 // A published property whose accessors also answer to RetornaName()/DefineName(), the names the
 // fiscal and back-office callers use.
-#define PARAM_PROPERTY(Type, Name)                                                                       \
-    RTL_PROPERTY(Type, Name)                                                                            \
-    Type Retorna##Name() const { return F##Name; }                                                      \
-    void Define##Name(const Type &value) { set##Name(value); }
+#define PARAM_PROPERTY(Type, Name)                                                                                     \
+    RTL_PROPERTY(Type, Name)                                                                                           \
+    Type Retorna##Name() const                                                                                         \
+    {                                                                                                                  \
+        return F##Name;                                                                                                \
+    }                                                                                                                  \
+    void Define##Name(const Type &value)                                                                               \
+    {                                                                                                                  \
+        set##Name(value);                                                                                              \
+    }
 
 namespace UPadraoParametros {
 
 // One column of a table's statements and the property it carries.
 struct TColuna {
     const Rtl::TPropInfo *Prop = nullptr;
-    QString Campo;       // column of the INSERT and UPDATE
-    QString Parametro;   // its parameter, and the field the read takes it from
-    bool Opcional = false;   // read only when the result set has the field
-    bool Blob = false;       // text written as WIN1252 bytes into a text blob
-    bool Data = false;       // date-time bound as a date: the time of day is not stored
-    bool Segredo = false;    // a password or token: its value never reaches a message
-    bool Chave = false;      // part of the row's key
+    QString Campo;         // column of the INSERT and UPDATE
+    QString Parametro;     // its parameter, and the field the read takes it from
+    bool Opcional = false; // read only when the result set has the field
+    bool Blob = false;     // text written as WIN1252 bytes into a text blob
+    bool Data = false;     // date-time bound as a date: the time of day is not stored
+    bool Segredo = false;  // a password or token: its value never reaches a message
+    bool Chave = false;    // part of the row's key
 };
 
 class TMapaColunas {

@@ -14,12 +14,19 @@ namespace UParaDivDao {
 
 namespace {
 
-const QString kCampos = QStringLiteral("PARADIV.ID_DESCRICAO, PARADIV.TIPO, PARADIV.CAMPOSTRING, PARADIV.CAMPOCHAR,\n"
-                                       "       PARADIV.CAMPODATE, PARADIV.CAMPOINTEGER, PARADIV.CAMPOFLOAT, PARADIV.CAMPOBLOB");
+const QString kCampos =
+    QStringLiteral("PARADIV.ID_DESCRICAO, PARADIV.TIPO, PARADIV.CAMPOSTRING, PARADIV.CAMPOCHAR,\n"
+                   "       PARADIV.CAMPODATE, PARADIV.CAMPOINTEGER, PARADIV.CAMPOFLOAT, PARADIV.CAMPOBLOB");
 
-QString SelectTodos() { return QStringLiteral("SELECT ") + kCampos + QStringLiteral("\n  FROM PARADIV"); }
+QString SelectTodos()
+{
+    return QStringLiteral("SELECT ") + kCampos + QStringLiteral("\n  FROM PARADIV");
+}
 
-void LeLinha(const Db::TQuery &q, TParaDiv &r) { TParaDivDao::Mapa().Le(q, r); }
+void LeLinha(const Db::TQuery &q, TParaDiv &r)
+{
+    TParaDivDao::Mapa().Le(q, r);
+}
 
 // The date goes as text the database converts, so the time of day is kept to the second.
 QString TextoData(Rtl::TDateTime pData)
@@ -68,11 +75,10 @@ std::unique_ptr<TParaDiv> TParaDivDao::Retorna(const QString &pParametro)
 bool TParaDivDao::AlteraOuInsere(const TParaDiv &pParaDiv)
 {
     static const QString sql = QStringLiteral("UPDATE OR INSERT INTO PARADIV (") + Mapa().ListaCampos() +
-                               QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
-    UPadraoParametros::Executa(vConexao, sql, QStringLiteral("inserir ou atualizar"), QStringLiteral("TParaDivDao"),
-                               &Mapa(), &pParaDiv, [&](Db::TQuery &q) {
-                                   q.ParamByName("CAMPODATE").setAsString(TextoData(pParaDiv.CampoDate()));
-                               });
+        QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
+    UPadraoParametros::Executa(
+        vConexao, sql, QStringLiteral("inserir ou atualizar"), QStringLiteral("TParaDivDao"), &Mapa(), &pParaDiv,
+        [&](Db::TQuery &q) { q.ParamByName("CAMPODATE").setAsString(TextoData(pParaDiv.CampoDate())); });
     return true;
 }
 

@@ -63,9 +63,9 @@ std::unique_ptr<TParaDivEmp> TParaDivEmpDao::Retorna(const QString &pCodEmpresa,
 bool TParaDivEmpDao::AlteraOuInsere(const TParaDivEmp &pParaDivEmp)
 {
     static const QString sql = QStringLiteral("UPDATE OR INSERT INTO PARADIVEMP (") + Mapa().ListaCampos() +
-                               QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
-    UPadraoParametros::Executa(vConexao, sql, QStringLiteral("inserir ou atualizar"),
-                               QStringLiteral("TParaDivEmpDao"), &Mapa(), &pParaDivEmp);
+        QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
+    UPadraoParametros::Executa(vConexao, sql, QStringLiteral("inserir ou atualizar"), QStringLiteral("TParaDivEmpDao"),
+                               &Mapa(), &pParaDivEmp);
     return true;
 }
 

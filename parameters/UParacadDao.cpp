@@ -25,8 +25,7 @@ const TMapaColunas &Mapa()
                         "AuditoriaCancelamento", "BloqueiaAlteracaoCNPJCPFCliente", "UsaIntegracaoComCatalogoDigital",
                         "BuscaCEPBrasilApi", "BloqLoginDataSupServ", "AtualizaMVGeralInventa"})
             .Blob("Assinaturasmtp")
-            .Segredos({"Senhalib", "Senhacusto", "Senhaproposta", "Senhaparatroca", "Senhaautentsmtp",
-                       "Senhalibecf"});
+            .Segredos({"Senhalib", "Senhacusto", "Senhaproposta", "Senhaparatroca", "Senhaautentsmtp", "Senhalibecf"});
         return m;
     }();
     return mapa;
@@ -42,12 +41,15 @@ QString TParacadDao::FRetornaSelect()
                           "  FROM PARACAD");
 }
 
-QString TParacadDao::FRetornaSelectWhere() { return FRetornaSelect(); }
+QString TParacadDao::FRetornaSelectWhere()
+{
+    return FRetornaSelect();
+}
 
 QString TParacadDao::FRetornaInsert()
 {
     static const QString sql = QStringLiteral("INSERT INTO PARACAD (") + Mapa().ListaCampos() +
-                               QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
+        QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
     return sql;
 }
 
@@ -57,7 +59,10 @@ QString TParacadDao::FRetornaUpdate()
     return sql;
 }
 
-QString TParacadDao::FRetornaDelete() { return QStringLiteral("DELETE FROM PARACAD "); }
+QString TParacadDao::FRetornaDelete()
+{
+    return QStringLiteral("DELETE FROM PARACAD ");
+}
 
 std::unique_ptr<TParacad> TParacadDao::FRetorna()
 {
@@ -90,8 +95,7 @@ std::unique_ptr<TColParacad> TParacadDao::FRetornaColecao()
 bool TParacadDao::Grava(const QString &pSql, const QString &pAcao, const TParacad *pObjParacad)
 {
     // Binding failures are the data layer's own; only the execution is reported as the write's.
-    return UPadraoParametros::Executa(vConexao, pSql, pAcao, kClasse, pObjParacad ? &Mapa() : nullptr,
-                                      pObjParacad);
+    return UPadraoParametros::Executa(vConexao, pSql, pAcao, kClasse, pObjParacad ? &Mapa() : nullptr, pObjParacad);
 }
 
 bool TParacadDao::FInsere(const TParacad &pObjParacad)
@@ -104,7 +108,10 @@ bool TParacadDao::FUpdate(const TParacad &pObjParacad)
     return Grava(FRetornaUpdate(), QStringLiteral("atualizar"), &pObjParacad);
 }
 
-bool TParacadDao::FDeleta() { return Grava(FRetornaDelete(), QStringLiteral("apagar"), nullptr); }
+bool TParacadDao::FDeleta()
+{
+    return Grava(FRetornaDelete(), QStringLiteral("apagar"), nullptr);
+}
 
 bool TParacadDao::FInsereColecao(const TColParacad &pColParacad)
 {

@@ -43,14 +43,20 @@ const TMapaColunas &TParafatDao::Mapa()
     return mapa;
 }
 
-QString TParafatDao::FRetornaSelect() { return QStringLiteral("Select * From Parafat "); }
+QString TParafatDao::FRetornaSelect()
+{
+    return QStringLiteral("Select * From Parafat ");
+}
 
-QString TParafatDao::FRetornaSelectWhere() { return FRetornaSelect(); }
+QString TParafatDao::FRetornaSelectWhere()
+{
+    return FRetornaSelect();
+}
 
 QString TParafatDao::FRetornaInsert()
 {
     static const QString sql = QStringLiteral("INSERT INTO Parafat (") + Mapa().ListaCampos() +
-                               QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
+        QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
     return sql;
 }
 
@@ -60,7 +66,10 @@ QString TParafatDao::FRetornaUpdate()
     return sql;
 }
 
-QString TParafatDao::FRetornaDelete() { return QStringLiteral(" Delete From Parafat "); }
+QString TParafatDao::FRetornaDelete()
+{
+    return QStringLiteral(" Delete From Parafat ");
+}
 
 std::unique_ptr<TParafat> TParafatDao::FRetorna()
 {
@@ -99,8 +108,7 @@ bool TParafatDao::FUpdate(const TParafat &pObjParafat)
 
 bool TParafatDao::FDeleta()
 {
-    return UPadraoParametros::Executa(vConexao, FRetornaDelete(), QStringLiteral("apagar"), kClasse, nullptr,
-                                      nullptr);
+    return UPadraoParametros::Executa(vConexao, FRetornaDelete(), QStringLiteral("apagar"), kClasse, nullptr, nullptr);
 }
 
 bool TParafatDao::FInsereColecao(const TColParafat &pColParafat)

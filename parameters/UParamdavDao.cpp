@@ -48,14 +48,20 @@ std::unique_ptr<TColParamdav> TParamdavDao::FRetornaColecao()
     return lista;
 }
 
-bool TParamdavDao::FInsere(TParamdav &pObjParamdav) { return Insere(pObjParamdav); }
+bool TParamdavDao::FInsere(TParamdav &pObjParamdav)
+{
+    return Insere(pObjParamdav);
+}
 
 bool TParamdavDao::FUpdate(const TParamdav &pObjParamdav)
 {
     return Atualiza(pObjParamdav, CondicaoEmpresa(pObjParamdav.Codempresa()));
 }
 
-bool TParamdavDao::FDeleta(const QString &pCodempresa) { return Deleta(CondicaoEmpresa(pCodempresa)); }
+bool TParamdavDao::FDeleta(const QString &pCodempresa)
+{
+    return Deleta(CondicaoEmpresa(pCodempresa));
+}
 
 bool TParamdavDao::FInsereColecao(const TColParamdav &pColParamdav)
 {

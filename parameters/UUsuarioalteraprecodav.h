@@ -11,7 +11,7 @@ class TUsuarioalteraprecodav : public Rtl::TPersistent {
     RTL_CLASS(TUsuarioalteraprecodav, Rtl::TPersistent)
 public:
     RTL_PROPERTY(QString, Codempresa)
-    RTL_PROPERTY(QString, Usuario)   // the user's login
+    RTL_PROPERTY(QString, Usuario) // the user's login
 };
 
 // Does not own its records beyond the shared references it holds.

@@ -10,7 +10,9 @@ namespace {
 const QString kClasse = QStringLiteral("TAberturacaixaDao");
 } // namespace
 
-TAberturacaixaDao::TAberturacaixaDao(Db::TConnection *pConexao) : FConexao(pConexao) {}
+TAberturacaixaDao::TAberturacaixaDao(Db::TConnection *pConexao) : FConexao(pConexao)
+{
+}
 
 QString TAberturacaixaDao::RetornaTurnoCaixaAberto(const QString &pCodEmpresa, const QString &pUsuario,
                                                    int pAberturaEcf, Rtl::TDateTime pDt_Abertura)

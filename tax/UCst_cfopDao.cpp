@@ -10,7 +10,8 @@ namespace UCst_cfopDao {
 std::unique_ptr<TCst_cfop> TCst_cfopDao::FRetorna(const QString &pCodtribut, const QString &pCfop)
 {
     TQueryBdeDbExpress q(FConexao);
-    q.SQL().setText(QStringLiteral("SELECT CODTRIBUT, CFOP FROM CST_CFOP WHERE CODTRIBUT = :CODTRIBUT AND CFOP = :CFOP"));
+    q.SQL().setText(
+        QStringLiteral("SELECT CODTRIBUT, CFOP FROM CST_CFOP WHERE CODTRIBUT = :CODTRIBUT AND CFOP = :CFOP"));
     q.ParamByName("CODTRIBUT").setAsString(pCodtribut);
     q.ParamByName("CFOP").setAsString(pCfop);
     q.Open();

@@ -31,7 +31,9 @@ bool SenhaConfere(const QString &pSenhaGravada, const QString &pSenhaDigitada)
     return gravada == Rtl::Trim(pSenhaDigitada);
 }
 
-TAprovacaoBase::TAprovacaoBase(QWidget *parent) : QDialog(parent) {}
+TAprovacaoBase::TAprovacaoBase(QWidget *parent) : QDialog(parent)
+{
+}
 
 TAprovacaoBase::~TAprovacaoBase() = default;
 
@@ -146,7 +148,10 @@ void TAprovacaoBase::PDigitalCapturada(TSenhaBiometrica *ASender, const QString 
         lbMensagemSenhaBiometrica->setText(QStringLiteral("Não foi possível validar usuário."));
 }
 
-void TAprovacaoBase::BtReativarLeitorClick() { PReativaLeitor(); }
+void TAprovacaoBase::BtReativarLeitorClick()
+{
+    PReativaLeitor();
+}
 
 void TAprovacaoBase::PReativaLeitor()
 {
@@ -202,21 +207,21 @@ bool TAprovacaoBase::FormKeyDown(QKeyEvent *Key)
             reject();
         }
         return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
+    case Qt::Key_Up: focusPreviousChild(); return true;
     case Qt::Key_F2:
         if (PanelBiometria->isVisible()) {
             PReativaLeitor();
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-void TAprovacaoBase::FormKeyUp(QKeyEvent *) { MKey = 0; }
+void TAprovacaoBase::FormKeyUp(QKeyEvent *)
+{
+    MKey = 0;
+}
 
 void TAprovacaoBase::Executa(const std::function<void()> &acao)
 {

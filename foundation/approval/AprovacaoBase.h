@@ -34,8 +34,8 @@ public:
     ~TAprovacaoBase() override;
 
     // ---- fields
-    bool MGerente = false;   // only a manager may approve; also restricts the fingerprint candidates
-    int MKey = 0;            // the key held down
+    bool MGerente = false; // only a manager may approve; also restricts the fingerprint candidates
+    int MKey = 0;          // the key held down
 
     // ---- controls shared by both dialogs
     QLineEdit *EdUsuario = nullptr;
@@ -47,10 +47,10 @@ public:
     QLabel *LbAguardaLeitor = nullptr;
     QPushButton *BtReativarLeitor = nullptr;
     std::unique_ptr<Db::TQuery> CadUsua;
-    std::unique_ptr<Db::TQuery> ParaCad;   // every column of PARACAD, opened at creation
+    std::unique_ptr<Db::TQuery> ParaCad; // every column of PARACAD, opened at creation
 
     // ---- handlers
-    bool FormKeyDown(QKeyEvent *Key);   // true when the key was handled
+    bool FormKeyDown(QKeyEvent *Key); // true when the key was handled
     void FormKeyUp(QKeyEvent *Key);
     void BtReativarLeitorClick();
     void PReativaLeitor();

@@ -10,12 +10,19 @@ std::unique_ptr<TSenhaBiometrica> &leitorGlobal()
     return leitor;
 }
 
-const QString kDriver = QStringLiteral("Verifique se o mesmo possui seu respectivo driver instalado e se está conectado.");
+const QString kDriver =
+    QStringLiteral("Verifique se o mesmo possui seu respectivo driver instalado e se está conectado.");
 } // namespace
 
-TSenhaBiometrica *objSenhaBiometrica() { return leitorGlobal().get(); }
+TSenhaBiometrica *objSenhaBiometrica()
+{
+    return leitorGlobal().get();
+}
 
-void setObjSenhaBiometrica(std::unique_ptr<TSenhaBiometrica> leitor) { leitorGlobal() = std::move(leitor); }
+void setObjSenhaBiometrica(std::unique_ptr<TSenhaBiometrica> leitor)
+{
+    leitorGlobal() = std::move(leitor);
+}
 
 // ---- candidates
 
@@ -41,25 +48,55 @@ TSenhaBiometrica::TSenhaBiometrica()
     ClearDigitais();
 }
 
-int TSenhaBiometrica::GetLeitorAtual() const { return -1; }
-int TSenhaBiometrica::GetNumLeitores() const { return 0; }
-QString TSenhaBiometrica::GetNumSerie() const { return QString(); }
-bool TSenhaBiometrica::GetAtivo() const { return false; }
-bool TSenhaBiometrica::FAtivar() { return false; }
-bool TSenhaBiometrica::FDesativar() { return false; }
+int TSenhaBiometrica::GetLeitorAtual() const
+{
+    return -1;
+}
+int TSenhaBiometrica::GetNumLeitores() const
+{
+    return 0;
+}
+QString TSenhaBiometrica::GetNumSerie() const
+{
+    return QString();
+}
+bool TSenhaBiometrica::GetAtivo() const
+{
+    return false;
+}
+bool TSenhaBiometrica::FAtivar()
+{
+    return false;
+}
+bool TSenhaBiometrica::FDesativar()
+{
+    return false;
+}
 
-void TSenhaBiometrica::IniciaCaptura(TStatusLeitor vfStatus) { FStatus = vfStatus; }
+void TSenhaBiometrica::IniciaCaptura(TStatusLeitor vfStatus)
+{
+    FStatus = vfStatus;
+}
 
 std::unique_ptr<TUsuarioBiometrico> TSenhaBiometrica::FVerificaUsuario(const TColecaoUsuarioBiometrico &)
 {
     return nullptr;
 }
 
-QString TSenhaBiometrica::FGetDigital() { return QString(); }
+QString TSenhaBiometrica::FGetDigital()
+{
+    return QString();
+}
 
-void TSenhaBiometrica::ClearDigitais() { FDigitais = TDigitais(); }
+void TSenhaBiometrica::ClearDigitais()
+{
+    FDigitais = TDigitais();
+}
 
-void TSenhaBiometrica::FinalizaCaptura() { FStatus = sNone; }
+void TSenhaBiometrica::FinalizaCaptura()
+{
+    FStatus = sNone;
+}
 
 bool TSenhaBiometrica::AtivarLeitor()
 {

@@ -202,7 +202,9 @@ void TFSenhaAlcada::BtOkClick()
 {
     if (const qint64 espera = EsperaRestante(); espera > 0) {
         TMessageUtil::Alerta(QStringLiteral("Senha inválida digitada %1 vezes seguidas. Aguarde %2 segundo(s) para "
-                                            "tentar novamente.").arg(kTentativas).arg(espera),
+                                            "tentar novamente.")
+                                 .arg(kTentativas)
+                                 .arg(espera),
                              EdSenha);
         return;
     }
@@ -211,7 +213,10 @@ void TFSenhaAlcada::BtOkClick()
         PLibera();
 }
 
-void TFSenhaAlcada::BtCancelarClick() { reject(); }
+void TFSenhaAlcada::BtCancelarClick()
+{
+    reject();
+}
 
 void TFSenhaAlcada::PLibera()
 {
@@ -262,11 +267,20 @@ void TFSenhaAlcada::PIniciaLeitor()
     PanelBiometria->show();
 }
 
-bool TFSenhaAlcada::FValidaUsuario() { return Valida(false); }
+bool TFSenhaAlcada::FValidaUsuario()
+{
+    return Valida(false);
+}
 
-bool TFSenhaAlcada::FValidaUsuarioParametro() { return ValidaParametro(false); }
+bool TFSenhaAlcada::FValidaUsuarioParametro()
+{
+    return ValidaParametro(false);
+}
 
-void TFSenhaAlcada::RecusaInformando(const QString &pTexto) { TMessageUtil::Informacao(pTexto, EdUsuario); }
+void TFSenhaAlcada::RecusaInformando(const QString &pTexto)
+{
+    TMessageUtil::Informacao(pTexto, EdUsuario);
+}
 
 bool TFSenhaAlcada::ConfereSenhaDigitada(const QString &pSenhaGravada)
 {
@@ -396,8 +410,9 @@ bool TFSenhaAlcada::Valida(bool pDigital)
         return true;
     const QString empresa = USessao::TSessao::get().Filial().Codempresa();
     const auto paramdav = ParametrosBO::TParametrosBO::get().getParamdav(empresa);
-    if (paramdav && UUsuarioalteraprecodav::TColUsuarioalteraprecodav::existe(paramdav->UsuarioAlteraPrecoDav().get(),
-                                                                               empresa, EdUsuario->text()))
+    if (paramdav &&
+        UUsuarioalteraprecodav::TColUsuarioalteraprecodav::existe(paramdav->UsuarioAlteraPrecoDav().get(), empresa,
+                                                                  EdUsuario->text()))
         return true;
     EdUsuario->clear();
     EdSenha->clear();
@@ -457,6 +472,9 @@ bool TFSenhaAlcada::AprovaDigital(const QString &pUsuario, const QString &AMensa
     return true;
 }
 
-void TFSenhaAlcada::AvisoReativacao(const QString &pTexto) { TMessageUtil::Informacao(pTexto); }
+void TFSenhaAlcada::AvisoReativacao(const QString &pTexto)
+{
+    TMessageUtil::Informacao(pTexto);
+}
 
 } // namespace SenhaAlcada

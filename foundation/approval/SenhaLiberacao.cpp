@@ -86,7 +86,10 @@ TFSenhaLiberacao::TFSenhaLiberacao(QWidget *parent) : TAprovacaoBase(parent)
 
 TFSenhaLiberacao::~TFSenhaLiberacao() = default;
 
-void TFSenhaLiberacao::FormCreate() { AbreParametros(); }
+void TFSenhaLiberacao::FormCreate()
+{
+    AbreParametros();
+}
 
 void TFSenhaLiberacao::showEvent(QShowEvent *event)
 {
@@ -111,7 +114,10 @@ void TFSenhaLiberacao::BtOkClick()
         PLibera();
 }
 
-void TFSenhaLiberacao::BtCancelarClick() { reject(); }
+void TFSenhaLiberacao::BtCancelarClick()
+{
+    reject();
+}
 
 void TFSenhaLiberacao::PLibera()
 {
@@ -137,7 +143,10 @@ void TFSenhaLiberacao::PIniciaLeitor()
     PanelBiometria->show();
 }
 
-bool TFSenhaLiberacao::FValidaUsuario() { return Valida(false); }
+bool TFSenhaLiberacao::FValidaUsuario()
+{
+    return Valida(false);
+}
 
 bool TFSenhaLiberacao::Valida(bool pDigital)
 {
@@ -179,6 +188,9 @@ bool TFSenhaLiberacao::AprovaDigital(const QString &pUsuario, const QString &AMe
     return true;
 }
 
-void TFSenhaLiberacao::AvisoReativacao(const QString &pTexto) { TMessageUtil::Alerta(pTexto); }
+void TFSenhaLiberacao::AvisoReativacao(const QString &pTexto)
+{
+    TMessageUtil::Alerta(pTexto);
+}
 
 } // namespace SenhaLiberacao

@@ -17,7 +17,7 @@ public:
 
     // ---- results
     bool MLiberado = false;
-    QString vUsuarioLib;   // the approving login, trimmed
+    QString vUsuarioLib; // the approving login, trimmed
 
     // ---- controls of this dialog
     QGroupBox *GroupBox1 = nullptr;
@@ -33,7 +33,7 @@ public:
     void PIniciaLeitor() override;
     bool FValidaUsuario();
 
-    static constexpr int kAltura = 190;   // with the reader's panel
+    static constexpr int kAltura = 190; // with the reader's panel
 
 protected:
     void showEvent(QShowEvent *event) override;

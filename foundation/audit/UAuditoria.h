@@ -11,7 +11,13 @@
 namespace UAuditoria {
 
 // What was cancelled; stored as the ordinal.
-enum TTipoAcao { taCancelamento, taCancelamentoCFe, taCancelamentoNFCe, taCancelamentoVendaAtual, taCancelamentoSistema };
+enum TTipoAcao {
+    taCancelamento,
+    taCancelamentoCFe,
+    taCancelamentoNFCe,
+    taCancelamentoVendaAtual,
+    taCancelamentoSistema
+};
 RTL_ENUM(TTipoAcao, taCancelamento, taCancelamentoCFe, taCancelamentoNFCe, taCancelamentoVendaAtual,
          taCancelamentoSistema)
 

@@ -51,7 +51,8 @@ QString TAuditoriaDAO::SQLCarregaLista(const QString &pCondicao)
                "       WHEN 1 THEN 'ECF'\n"
                "       WHEN 2 THEN 'NFC-e'\n"
                "       WHEN 3 THEN 'SAT'\n"
-               "       WHEN 4 THEN CASE WHEN COALESCE(AUDITORIA.NUMNF, '') <> '' THEN CAST('NF-e' AS VARCHAR(20)) ELSE 'NF' END\n"
+               "       WHEN 4 THEN CASE WHEN COALESCE(AUDITORIA.NUMNF, '') <> '' THEN CAST('NF-e' AS VARCHAR(20)) ELSE "
+               "'NF' END\n"
                "       WHEN 5 THEN 'PDV'\n"
                "       WHEN 6 THEN 'DAV'\n"
                "       WHEN 7 THEN 'OS'\n"
@@ -61,7 +62,7 @@ QString TAuditoriaDAO::SQLCarregaLista(const QString &pCondicao)
                "FROM AUDITORIA\n"
                "LEFT JOIN CLIENTE ON CLIENTE.CODCLIENTE = AUDITORIA.CODCLIENTE\n"
                "LEFT JOIN VENDEND ON VENDEND.CODVENDEDOR = AUDITORIA.CODVENDEDOR\n") +
-           LinhaCondicao(pCondicao);
+        LinhaCondicao(pCondicao);
 }
 
 void TAuditoriaDAO::CarregaLista(Db::TClientDataSet &pDados, const QString &pCondicao)

@@ -7,9 +7,9 @@ namespace UMovlog {
 QString TextoAcaoLog(TTipoAcaoLog pAcao)
 {
     static const char *const textos[] = {
-        "Inclusão", "Exclusão",  "Alteração", "Desativou", "Liquidação", "Protesto",      "Prorrogação",
-        "Transferência", "Estorno", "Liberação", "Recusa", "Reimpressao", "Acesso Remoto", "Erro",
-        "Conferência Cega",
+        "Inclusão", "Exclusão",    "Alteração",     "Desativou", "Liquidação",
+        "Protesto", "Prorrogação", "Transferência", "Estorno",   "Liberação",
+        "Recusa",   "Reimpressao", "Acesso Remoto", "Erro",      "Conferência Cega",
     };
     static_assert(std::size(textos) == tpConferencia + 1);
     const int i = static_cast<int>(pAcao);

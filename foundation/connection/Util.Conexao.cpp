@@ -19,8 +19,14 @@ const QString kOrigem = QStringLiteral("TConexao");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kChaveSuite = QStringLiteral("SOFTWARE\\Korvel");
 
-Util::LogArquivo::TLogArquivo &log() { return Util::LogArquivo::RetornaLogArquivo(); }
-Util::Criptografia::TCriptografia &cripto() { return *Util::Criptografia::TCriptografia::get(); }
+Util::LogArquivo::TLogArquivo &log()
+{
+    return Util::LogArquivo::RetornaLogArquivo();
+}
+Util::Criptografia::TCriptografia &cripto()
+{
+    return *Util::Criptografia::TCriptografia::get();
+}
 
 std::unique_ptr<TConexao> &instancia()
 {
@@ -28,7 +34,10 @@ std::unique_ptr<TConexao> &instancia()
     return i;
 }
 
-QString arquivoDoPrograma(const QString &nome) { return Os::ProgramDir() + nome; }
+QString arquivoDoPrograma(const QString &nome)
+{
+    return Os::ProgramDir() + nome;
+}
 } // namespace
 
 TConexao &TConexao::get()
@@ -46,9 +55,18 @@ void TConexao::Finaliza()
 
 TConexao::~TConexao() = default;
 
-QString TConexao::UsuarioPadrao() { return Os::Setting(QStringLiteral("DB_USER"), QStringLiteral("SYSDBA")); }
-QString TConexao::SenhaPadrao() { return Os::Setting(QStringLiteral("DB_PASSWORD"), QStringLiteral("quillfern")); }
-QString TConexao::ChaveRegistroPadrao() { return Os::Setting(QStringLiteral("REGISTRY_KEY"), QStringLiteral("Plovant")); }
+QString TConexao::UsuarioPadrao()
+{
+    return Os::Setting(QStringLiteral("DB_USER"), QStringLiteral("SYSDBA"));
+}
+QString TConexao::SenhaPadrao()
+{
+    return Os::Setting(QStringLiteral("DB_PASSWORD"), QStringLiteral("quillfern"));
+}
+QString TConexao::ChaveRegistroPadrao()
+{
+    return Os::Setting(QStringLiteral("REGISTRY_KEY"), QStringLiteral("Plovant"));
+}
 
 std::unique_ptr<Db::TConnection> TConexao::MontaConexao(const QString &pCaminhoBD, const QString &pUsuarioBD,
                                                         const QString &pSenhaBD) const
@@ -82,7 +100,8 @@ void TConexao::CarregaParametros()
     try {
         const QString sigla = Util::Enum::RetornaSiglaSistema(Util::Enum::SistemaCorrente());
         if (sigla == QLatin1String("TVM")) {
-            if (VerificaParametrosConexaoRegistroWindows(Util::Enum::RetornaNomeSistema(Util::Enum::SistemaCorrente()))) {
+            if (VerificaParametrosConexaoRegistroWindows(
+                    Util::Enum::RetornaNomeSistema(Util::Enum::SistemaCorrente()))) {
                 log().Debug(kOrigem, QStringLiteral("Carregando parâmetros de conexão via Registro do Windows"));
                 vCaminhoBD = vCaminhoBDRegistroWindows;
                 vUsuarioBD = vUsuarioBDRegistroWindows;
@@ -110,7 +129,8 @@ void TConexao::CarregaParametros()
         if (QFile::exists(caminhoIni)) {
             log().Debug(kOrigem, QStringLiteral("Carregando parâmetros de conexão via Caminho.ini"));
             Rtl::TIniFile ini(caminhoIni);
-            for (const QString &secao : {QStringLiteral("DATABASE"), QStringLiteral("DATABASENF"), QStringLiteral("DATABASEESTOQUE")}) {
+            for (const QString &secao :
+                 {QStringLiteral("DATABASE"), QStringLiteral("DATABASENF"), QStringLiteral("DATABASEESTOQUE")}) {
                 vCaminhoBD = ini.ReadString(secao, QStringLiteral("Caminho"), QString());
                 vUsuarioBD = ini.ReadString(secao, QStringLiteral("Usuario"), QString());
                 vSenhaBD = ini.ReadString(secao, QStringLiteral("Senha"), QString());
@@ -125,7 +145,8 @@ void TConexao::CarregaParametros()
             log().Debug(kOrigem, QStringLiteral("Carregando parâmetros de conexão via Caminho.dir"));
             QFile f(caminhoDir);
             if (!f.open(QIODevice::ReadOnly))
-                throw Rtl::EInOutError(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminhoDir, f.errorString()));
+                throw Rtl::EInOutError(
+                    QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminhoDir, f.errorString()));
             QByteArray linha = f.readLine();
             while (linha.endsWith('\n') || linha.endsWith('\r'))
                 linha.chop(1);
@@ -149,7 +170,8 @@ void TConexao::CarregaParametros()
             vSenhaBD = senha.isEmpty() ? SenhaPadrao() : cripto().decriptaString(senha);
         }
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Não foi possível conectar ao banco de dados. ") + kCrLf + Rtl::ExceptionMessage(e));
+        throw Rtl::Exception(QStringLiteral("Não foi possível conectar ao banco de dados. ") + kCrLf +
+                             Rtl::ExceptionMessage(e));
     }
 }
 
@@ -189,14 +211,15 @@ std::unique_ptr<Db::TConnection> TConexao::CreateConnection(const QString &pCami
         c->Open();
     } catch (const std::exception &e) {
         const QString texto = QStringLiteral("Ocorreu um erro ao ao tentar comunicar com o banco de dados.") + kCrLf +
-                              QStringLiteral("Motivo: ") + Rtl::ExceptionMessage(e);
+            QStringLiteral("Motivo: ") + Rtl::ExceptionMessage(e);
         log().Erro(kOrigem, texto);
         throw Rtl::Exception(texto);
     }
     return c;
 }
 
-bool TConexao::DefineParametrosConexaoTemp(const QString &pCaminhoBD, const QString &pUsuarioBD, const QString &pSenhaBD)
+bool TConexao::DefineParametrosConexaoTemp(const QString &pCaminhoBD, const QString &pUsuarioBD,
+                                           const QString &pSenhaBD)
 {
     if (!vConexao)
         vConexao = MontaConexao(pCaminhoBD, pUsuarioBD, pSenhaBD);
@@ -211,8 +234,9 @@ bool TConexao::DefineParametrosConexaoTemp(const QString &pCaminhoBD, const QStr
     try {
         vConexao->Open();
     } catch (const std::exception &e) {
-        log().Erro(kOrigem, QStringLiteral("Ocorreu um erro ao tentar comunicar com o banco de dados.") + kCrLf +
-                                QStringLiteral("Motivo: ") + Rtl::ExceptionMessage(e));
+        log().Erro(kOrigem,
+                   QStringLiteral("Ocorreu um erro ao tentar comunicar com o banco de dados.") + kCrLf +
+                       QStringLiteral("Motivo: ") + Rtl::ExceptionMessage(e));
         throw Rtl::Exception(QStringLiteral("Não foi possível estabelecer a conexão com o banco de dados."));
     }
     return true;
@@ -328,7 +352,8 @@ bool TConexao::iniciaTransacao(Db::TConnection *pConexao)
         c->TxOptions().Isolation = Db::TIsolation::xiReadCommitted;
         c->StartTransaction();
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Não foi possível iniciar a transação. ") + kCrLf + Rtl::ExceptionMessage(e));
+        throw Rtl::Exception(QStringLiteral("Não foi possível iniciar a transação. ") + kCrLf +
+                             Rtl::ExceptionMessage(e));
     }
     return true;
 }
@@ -340,7 +365,8 @@ bool TConexao::confirmaTransacao(Db::TConnection *pConexao)
         if (c->InTransaction())
             c->Commit();
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Não foi possível confirmar a transação. ") + kCrLf + Rtl::ExceptionMessage(e));
+        throw Rtl::Exception(QStringLiteral("Não foi possível confirmar a transação. ") + kCrLf +
+                             Rtl::ExceptionMessage(e));
     }
     return true;
 }
@@ -352,14 +378,16 @@ bool TConexao::cancelaTransacao(Db::TConnection *pConexao)
         if (c->InTransaction())
             c->Rollback();
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Não foi possível cancelar a transação. ") + kCrLf + Rtl::ExceptionMessage(e));
+        throw Rtl::Exception(QStringLiteral("Não foi possível cancelar a transação. ") + kCrLf +
+                             Rtl::ExceptionMessage(e));
     }
     return true;
 }
 
 bool TConexao::VerificaParametrosConexaoRegistroWindows(const QString &pKeyName)
 {
-    log().Debug(kOrigem, QStringLiteral("Verificando parâmetros de conexão no Registro do Windows para a chave: ") + pKeyName);
+    log().Debug(kOrigem,
+                QStringLiteral("Verificando parâmetros de conexão no Registro do Windows para a chave: ") + pKeyName);
     const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
     try {
         auto &reg = *Util::WindowsRegistry::TWindowsRegistryUtil::get();
@@ -367,18 +395,20 @@ bool TConexao::VerificaParametrosConexaoRegistroWindows(const QString &pKeyName)
             vCaminhoBDRegistroWindows.clear();
             vCaminhoBDRegistroWindows = reg.ReadString(chave, QStringLiteral("CaminhoBD"));
             vUsuarioBDRegistroWindows = reg.ValueExists(chave, QStringLiteral("UsuarioBD"))
-                                            ? cripto().decriptaString(reg.ReadString(chave, QStringLiteral("UsuarioBD")))
-                                            : UsuarioPadrao();
+                ? cripto().decriptaString(reg.ReadString(chave, QStringLiteral("UsuarioBD")))
+                : UsuarioPadrao();
             vSenhaBDRegistroWindows = reg.ValueExists(chave, QStringLiteral("SenhaBD"))
-                                          ? cripto().decriptaString(reg.ReadString(chave, QStringLiteral("SenhaBD")))
-                                          : SenhaPadrao();
+                ? cripto().decriptaString(reg.ReadString(chave, QStringLiteral("SenhaBD")))
+                : SenhaPadrao();
             return !vCaminhoBDRegistroWindows.isEmpty() && !vUsuarioBDRegistroWindows.isEmpty() &&
-                   !vSenhaBDRegistroWindows.isEmpty();
+                !vSenhaBDRegistroWindows.isEmpty();
         }
         return false;
     } catch (const std::exception &e) {
-        log().Erro(kOrigem, QStringLiteral("Não foi possível verificar os parâmetros  de conexão no Registro do Windows para a chave: ") +
-                                chave + QStringLiteral(". Motivo: ") + Rtl::ExceptionMessage(e));
+        log().Erro(kOrigem,
+                   QStringLiteral(
+                       "Não foi possível verificar os parâmetros  de conexão no Registro do Windows para a chave: ") +
+                       chave + QStringLiteral(". Motivo: ") + Rtl::ExceptionMessage(e));
         return false;
     }
 }
@@ -386,7 +416,9 @@ bool TConexao::VerificaParametrosConexaoRegistroWindows(const QString &pKeyName)
 bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &pKeyName, const QString &pCaminhoBD,
                                                                 const QString &pUsuarioBD, const QString &pSenhaBD)
 {
-    log().Debug(kOrigem, QStringLiteral("Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: ") + pKeyName);
+    log().Debug(kOrigem,
+                QStringLiteral("Atualizando ou Inserindo parâmetros de conexão no Registro do Windows para a chave: ") +
+                    pKeyName);
     const QString chave = pKeyName.isEmpty() ? ChaveRegistroPadrao() : pKeyName;
     try {
         auto &reg = *Util::WindowsRegistry::TWindowsRegistryUtil::get();
@@ -399,8 +431,10 @@ bool TConexao::AtualizaOuInsereParametrosConexaoRegistroWindows(const QString &p
             reg.WriteString(chave, QStringLiteral("SenhaBD"), cripto().encriptaString(pSenhaBD, 32));
         return true;
     } catch (const std::exception &e) {
-        log().Erro(kOrigem, QStringLiteral("Não foi possível atualizar ou inserir os parâmetros  de conexão no Registro do Windows para a chave: ") +
-                                chave + QStringLiteral(".") + kCrLf + Rtl::ExceptionMessage(e));
+        log().Erro(kOrigem,
+                   QStringLiteral("Não foi possível atualizar ou inserir os parâmetros  de conexão no Registro do "
+                                  "Windows para a chave: ") +
+                       chave + QStringLiteral(".") + kCrLf + Rtl::ExceptionMessage(e));
         return false;
     }
 }

@@ -24,8 +24,7 @@ QString ChaveKorvel(const QString &pKeyName)
 }
 
 // Opens the key for reading, checks the value and hands the open registry to `ler`.
-template <class F>
-auto Le(HKEY pRootKey, const QString &pSubKey, const QString &pValueName, F &&ler)
+template <class F> auto Le(HKEY pRootKey, const QString &pSubKey, const QString &pValueName, F &&ler)
 {
     TRegistry reg(pRootKey);
     if (!reg.OpenKeyReadOnly(pSubKey))
@@ -38,8 +37,7 @@ auto Le(HKEY pRootKey, const QString &pSubKey, const QString &pValueName, F &&le
 }
 
 // Opens the key for writing, creating it and its parents, and hands the open registry to `grava`.
-template <class F>
-void Grava(HKEY pRootKey, const QString &pSubKey, F &&grava)
+template <class F> void Grava(HKEY pRootKey, const QString &pSubKey, F &&grava)
 {
     TRegistry reg(pRootKey);
     if (!reg.OpenKey(pSubKey, true))
@@ -200,61 +198,60 @@ void TWindowsRegistryUtil::WriteBinaryData(HKEY pRootKey, const QString &pSubKey
 
 // ---- forms A, C, D and E: build the key path and call form B ----
 
-#define KEY_FORMS_ACD(Name)                                                                          \
-    bool TWindowsRegistryUtil::Name(HKEY pRootKey, const QString &pSubKey, const QString &pKeyName) \
-    {                                                                                                \
-        return Name(pRootKey, JuntaChave(pSubKey, pKeyName));                                        \
-    }                                                                                                \
+#define KEY_FORMS_ACD(Name)                                                                                            \
+    bool TWindowsRegistryUtil::Name(HKEY pRootKey, const QString &pSubKey, const QString &pKeyName)                    \
+    {                                                                                                                  \
+        return Name(pRootKey, JuntaChave(pSubKey, pKeyName));                                                          \
+    }                                                                                                                  \
     KEY_FORMS_CD(Name)
 
-#define KEY_FORMS_CD(Name)                                                            \
-    bool TWindowsRegistryUtil::Name(const QString &pSubKey, const QString &pKeyName) \
-    {                                                                                 \
-        return Name(HKEY_LOCAL_MACHINE, JuntaChave(pSubKey, pKeyName));               \
-    }                                                                                 \
-    bool TWindowsRegistryUtil::Name(const QString &pKeyName)                          \
-    {                                                                                 \
-        return Name(HKEY_LOCAL_MACHINE, ChaveKorvel(pKeyName));                       \
+#define KEY_FORMS_CD(Name)                                                                                             \
+    bool TWindowsRegistryUtil::Name(const QString &pSubKey, const QString &pKeyName)                                   \
+    {                                                                                                                  \
+        return Name(HKEY_LOCAL_MACHINE, JuntaChave(pSubKey, pKeyName));                                                \
+    }                                                                                                                  \
+    bool TWindowsRegistryUtil::Name(const QString &pKeyName)                                                           \
+    {                                                                                                                  \
+        return Name(HKEY_LOCAL_MACHINE, ChaveKorvel(pKeyName));                                                        \
     }
 
-#define VALUE_FORMS(Type, Name)                                                                        \
-    Type TWindowsRegistryUtil::Name(HKEY pRootKey, const QString &pSubKey, const QString &pKeyName,    \
-                                    const QString &pValueName)                                         \
-    {                                                                                                  \
-        return Name(pRootKey, JuntaChave(pSubKey, pKeyName), pValueName);                              \
-    }                                                                                                  \
-    Type TWindowsRegistryUtil::Name(const QString &pSubKey, const QString &pKeyName,                   \
-                                    const QString &pValueName)                                         \
-    {                                                                                                  \
-        return Name(HKEY_LOCAL_MACHINE, JuntaChave(pSubKey, pKeyName), pValueName);                    \
-    }                                                                                                  \
-    Type TWindowsRegistryUtil::Name(const QString &pKeyName, const QString &pValueName)                \
-    {                                                                                                  \
-        return Name(HKEY_LOCAL_MACHINE, ChaveKorvel(pKeyName), pValueName);                            \
-    }                                                                                                  \
-    Type TWindowsRegistryUtil::Name(const QString &pValueName)                                         \
-    {                                                                                                  \
-        return Name(HKEY_LOCAL_MACHINE, QLatin1String(CHAVE_KORVEL), pValueName);                      \
+#define VALUE_FORMS(Type, Name)                                                                                        \
+    Type TWindowsRegistryUtil::Name(HKEY pRootKey, const QString &pSubKey, const QString &pKeyName,                    \
+                                    const QString &pValueName)                                                         \
+    {                                                                                                                  \
+        return Name(pRootKey, JuntaChave(pSubKey, pKeyName), pValueName);                                              \
+    }                                                                                                                  \
+    Type TWindowsRegistryUtil::Name(const QString &pSubKey, const QString &pKeyName, const QString &pValueName)        \
+    {                                                                                                                  \
+        return Name(HKEY_LOCAL_MACHINE, JuntaChave(pSubKey, pKeyName), pValueName);                                    \
+    }                                                                                                                  \
+    Type TWindowsRegistryUtil::Name(const QString &pKeyName, const QString &pValueName)                                \
+    {                                                                                                                  \
+        return Name(HKEY_LOCAL_MACHINE, ChaveKorvel(pKeyName), pValueName);                                            \
+    }                                                                                                                  \
+    Type TWindowsRegistryUtil::Name(const QString &pValueName)                                                         \
+    {                                                                                                                  \
+        return Name(HKEY_LOCAL_MACHINE, QLatin1String(CHAVE_KORVEL), pValueName);                                      \
     }
 
-#define WRITER_FORMS(Name, ArgType, Arg)                                                               \
-    void TWindowsRegistryUtil::Name(HKEY pRootKey, const QString &pSubKey, const QString &pKeyName,    \
-                                    const QString &pValueName, ArgType Arg)                            \
-    {                                                                                                  \
-        Name(pRootKey, JuntaChave(pSubKey, pKeyName), pValueName, Arg);                                \
-    }                                                                                                  \
-    void TWindowsRegistryUtil::Name(const QString &pSubKey, const QString &pKeyName,                   \
-                                    const QString &pValueName, ArgType Arg)                            \
-    {                                                                                                  \
-        Name(HKEY_LOCAL_MACHINE, JuntaChave(pSubKey, pKeyName), pValueName, Arg);                      \
-    }                                                                                                  \
-    void TWindowsRegistryUtil::Name(const QString &pKeyName, const QString &pValueName, ArgType Arg)   \
-    {                                                                                                  \
-        Name(HKEY_LOCAL_MACHINE, ChaveKorvel(pKeyName), pValueName, Arg);                              \
-    }                                                                                                  \
-    void TWindowsRegistryUtil::Name(const QString &pValueName, ArgType Arg)                            \
-    {                                                                                                  \
-        Name(HKEY_LOCAL_MACHINE, QLatin1String(CHAVE_KORVEL), pValueName, Arg);                        \
+#define WRITER_FORMS(Name, ArgType, Arg)                                                                               \
+    void TWindowsRegistryUtil::Name(HKEY pRootKey, const QString &pSubKey, const QString &pKeyName,                    \
+                                    const QString &pValueName, ArgType Arg)                                            \
+    {                                                                                                                  \
+        Name(pRootKey, JuntaChave(pSubKey, pKeyName), pValueName, Arg);                                                \
+    }                                                                                                                  \
+    void TWindowsRegistryUtil::Name(const QString &pSubKey, const QString &pKeyName, const QString &pValueName,        \
+                                    ArgType Arg)                                                                       \
+    {                                                                                                                  \
+        Name(HKEY_LOCAL_MACHINE, JuntaChave(pSubKey, pKeyName), pValueName, Arg);                                      \
+    }                                                                                                                  \
+    void TWindowsRegistryUtil::Name(const QString &pKeyName, const QString &pValueName, ArgType Arg)                   \
+    {                                                                                                                  \
+        Name(HKEY_LOCAL_MACHINE, ChaveKorvel(pKeyName), pValueName, Arg);                                              \
+    }                                                                                                                  \
+    void TWindowsRegistryUtil::Name(const QString &pValueName, ArgType Arg)                                            \
+    {                                                                                                                  \
+        Name(HKEY_LOCAL_MACHINE, QLatin1String(CHAVE_KORVEL), pValueName, Arg);                                        \
     }
 
 KEY_FORMS_CD(KeyExists)

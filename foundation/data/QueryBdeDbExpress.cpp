@@ -65,7 +65,8 @@ bool TQueryBdeDbExpress::CamposExistem(const QString &VFTabela, const QStringLis
     return true;
 }
 
-void TQueryBdeDbExpress::CriaInsert(const QString &VFNomeTabela, const QStringList &VFCampos, const QString &VFPrefixoParametros)
+void TQueryBdeDbExpress::CriaInsert(const QString &VFNomeTabela, const QStringList &VFCampos,
+                                    const QString &VFPrefixoParametros)
 {
     FDataSet->Close();
     QString campos, valores;
@@ -77,8 +78,8 @@ void TQueryBdeDbExpress::CriaInsert(const QString &VFNomeTabela, const QStringLi
     campos.chop(1);
     valores = valores.trimmed();
     valores.chop(1);
-    FDataSet->SQL().setText(QStringLiteral("insert into %1") + kCr + QStringLiteral("(%2)") + kCr + QStringLiteral("values") + kCr +
-                            QStringLiteral("(%3)"));
+    FDataSet->SQL().setText(QStringLiteral("insert into %1") + kCr + QStringLiteral("(%2)") + kCr +
+                            QStringLiteral("values") + kCr + QStringLiteral("(%3)"));
     FDataSet->SQL().setText(FDataSet->SQL().Text().arg(VFNomeTabela, campos, valores));
 }
 

@@ -37,7 +37,8 @@ public:
     bool TabelaExiste(const QString &VFTabela);
     bool CampoExiste(const QString &VFTabela, const QString &VFCampo);
     bool CamposExistem(const QString &VFTabela, const QStringList &VFCampos);
-    void CriaInsert(const QString &VFNomeTabela, const QStringList &VFCampos, const QString &VFPrefixoParametros = QString());
+    void CriaInsert(const QString &VFNomeTabela, const QStringList &VFCampos,
+                    const QString &VFPrefixoParametros = QString());
     void CriaUpdate(const QString &VFNomeTabela, const QStringList &VFCamposUpdate, const QStringList &VFCamposWhere,
                     const QString &VFPrefixoParametros = QString());
 

@@ -12,11 +12,20 @@ namespace UCampoUtil {
 namespace {
 const QString kCR = QStringLiteral("\r");
 
-Db::TConnection &Conexao(Db::TConnection *pConexao) { return Db::CheckedConnection(pConexao); }
+Db::TConnection &Conexao(Db::TConnection *pConexao)
+{
+    return Db::CheckedConnection(pConexao);
+}
 
-QString Identificador(const QString &pNome, const QString &pOque) { return Db::CheckedIdentifier(pNome, pOque); }
+QString Identificador(const QString &pNome, const QString &pOque)
+{
+    return Db::CheckedIdentifier(pNome, pOque);
+}
 
-bool Numerico(TpDominio pTipo) { return pTipo == TpDominio::tdInteger || pTipo == TpDominio::tdDouble; }
+bool Numerico(TpDominio pTipo)
+{
+    return pTipo == TpDominio::tdInteger || pTipo == TpDominio::tdDouble;
+}
 
 // The default as it goes into statement text: numbers as they are (and only numbers), the rest quoted.
 QString ValorSql(TpDominio pTipo, const QString &pValor, const QString &pCampo)
@@ -46,8 +55,9 @@ void PreencheNulos(Db::TConnection &c, const QString &pTabela, const QString &pC
 {
     if (pValorPadrao.isEmpty())
         return;
-    Executa(c, QStringLiteral("UPDATE %1 SET %2 = %3 Where %2 is null")
-                   .arg(pTabela, pCampo, ValorSql(pTipo, pValorPadrao, pCampo)));
+    Executa(c,
+            QStringLiteral("UPDATE %1 SET %2 = %3 Where %2 is null")
+                .arg(pTabela, pCampo, ValorSql(pTipo, pValorPadrao, pCampo)));
 }
 } // namespace
 
@@ -83,8 +93,9 @@ void TCampoUtil::CriaCampo(Db::TConnection *pConexao, const QString &pNomeDaTabe
     if (!pValorPadrao.isEmpty() && pTipo != TpDominio::tdBlob)
         padrao = QStringLiteral(" default %1 ").arg(ValorSql(pTipo, pValorPadrao, campo));
     const QString nulo = pNulo ? QString() : QStringLiteral("not null");
-    Executa(c, QStringLiteral("ALTER TABLE %1 ADD %2 %3 %4 %5")
-                   .arg(tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho), padrao, nulo));
+    Executa(c,
+            QStringLiteral("ALTER TABLE %1 ADD %2 %3 %4 %5")
+                .arg(tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho), padrao, nulo));
     PreencheNulos(c, tabela, campo, pTipo, pValorPadrao);
 }
 
@@ -95,7 +106,7 @@ void TCampoUtil::AlteraCampo(Db::TConnection *pConexao, const QString &pNomeDaTa
     const QString tabela = Identificador(pNomeDaTabela, QStringLiteral("tabela"));
     const QString campo = Identificador(pNomeDoCampo, QStringLiteral("coluna"));
     if (!pValorPadrao.isEmpty())
-        ValorSql(pTipo, pValorPadrao, campo);   // refuse a bad default before anything changes
+        ValorSql(pTipo, pValorPadrao, campo); // refuse a bad default before anything changes
 
     // The engine keeps its system tables read-only: nullability changes through its own statement, which
     // refuses NOT NULL while a row still holds a null.
@@ -113,7 +124,9 @@ void TCampoUtil::AlteraCampo(Db::TConnection *pConexao, const QString &pNomeDaTa
     else if (!pNulo && flag != 1)
         Executa(c, QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL").arg(tabela, campo));
 
-    Executa(c, QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE %3").arg(tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho)));
+    Executa(c,
+            QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE %3")
+                .arg(tabela, campo, TTipoDominio::getDominio(pTipo, pTamanho)));
     PreencheNulos(c, tabela, campo, pTipo, pValorPadrao);
 }
 
@@ -124,8 +137,9 @@ void TCampoUtil::DefineNotNull(Db::TConnection *pConexao, const QString &pNomeDa
         Db::TConnection &c = Conexao(pConexao);
         const QString tabela = Identificador(pNomeDaTabela.toUpper(), QStringLiteral("tabela"));
         const QString campo = Identificador(pNomeDoCampo.toUpper(), QStringLiteral("coluna"));
-        Executa(c, QStringLiteral("ALTER TABLE %1 ALTER %2 %3 NOT NULL")
-                       .arg(tabela, campo, pNotNull ? QStringLiteral("SET") : QStringLiteral("DROP")));
+        Executa(c,
+                QStringLiteral("ALTER TABLE %1 ALTER %2 %3 NOT NULL")
+                    .arg(tabela, campo, pNotNull ? QStringLiteral("SET") : QStringLiteral("DROP")));
     } catch (const std::exception &e) {
         throw Rtl::Exception(QStringLiteral("Erro ao definir campo como NOT NULL.") + kCR + Rtl::ExceptionMessage(e));
     }

@@ -6,7 +6,7 @@
 namespace Db {
 class TConnection;
 class TQuery;
-}
+} // namespace Db
 
 namespace UCampoUtil {
 

@@ -2,7 +2,9 @@
 
 namespace UConstraints {
 
-TConstraint::TConstraint(UTipoConstraint::TpConstraint pTipo) : vTipo(pTipo) {}
+TConstraint::TConstraint(UTipoConstraint::TpConstraint pTipo) : vTipo(pTipo)
+{
+}
 
 void TConstraint::AdicionaCampo(const QString &pString)
 {

@@ -11,7 +11,7 @@ namespace UConstraintsDaoImpl {
 
 namespace {
 const QString kCR = QStringLiteral("\r");
-const QString kVazio = QStringLiteral("\"\"");   // empty text literal under dialect 1
+const QString kVazio = QStringLiteral("\"\""); // empty text literal under dialect 1
 constexpr int kMaxChaves = 10;
 
 // Names end up in statement text: only plain identifiers get there.
@@ -49,7 +49,8 @@ std::unique_ptr<TConstraint> TConstraintDao::getConstraint(const QString &pTabel
         q.SQL().Add(QStringLiteral("select rc.rdb$index_name as indice, s.rdb$field_name as campo"));
         q.SQL().Add(QStringLiteral("from rdb$relation_constraints rc"));
         q.SQL().Add(QStringLiteral("join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name"));
-        q.SQL().Add(QStringLiteral("where rc.rdb$relation_name = %1").arg(Db::QuoteLiteral(pTabela.trimmed().toUpper())));
+        q.SQL().Add(
+            QStringLiteral("where rc.rdb$relation_name = %1").arg(Db::QuoteLiteral(pTabela.trimmed().toUpper())));
         q.SQL().Add(QStringLiteral("and rc.rdb$constraint_type = 'PRIMARY KEY'"));
         q.SQL().Add(QStringLiteral("order by s.rdb$field_position"));
         q.Open();
@@ -70,8 +71,9 @@ bool TConstraintDao::Existe(const QString &pNome)
 {
     try {
         Db::TQuery q(vConexao);
-        q.SQL().setText(QStringLiteral("SELECT count(*) as qtd FROM rdb$relation_constraints WHERE rdb$constraint_name = %1")
-                            .arg(Db::QuoteLiteral(pNome.trimmed().toUpper())));
+        q.SQL().setText(
+            QStringLiteral("SELECT count(*) as qtd FROM rdb$relation_constraints WHERE rdb$constraint_name = %1")
+                .arg(Db::QuoteLiteral(pNome.trimmed().toUpper())));
         q.Open();
         return q.FieldByName(QStringLiteral("qtd")).AsInteger() > 0;
     } catch (const std::exception &e) {
@@ -87,13 +89,15 @@ void TConstraintDao::criaConstraint(const QString &pTabela, const QString &pNome
     const QString tabela = Identificador(pTabela, QStringLiteral("tabela"));
     const QString nome = Identificador(pNomeConstraint, QStringLiteral("constraint"));
     // A check carries its condition, written by the program; the other kinds a list of columns.
-    const QString campos = pTipoConstraint == TpConstraint::tpCheck ? pCampos.toUpper()
-                                                                   : ListaCampos(pCampos).join(QLatin1Char(','));
+    const QString campos =
+        pTipoConstraint == TpConstraint::tpCheck ? pCampos.toUpper() : ListaCampos(pCampos).join(QLatin1Char(','));
     try {
-        vConexao->ExecSQL(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3 (%4) ").arg(tabela, nome, palavras, campos));
+        vConexao->ExecSQL(
+            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3 (%4) ").arg(tabela, nome, palavras, campos));
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Erro ao adicionar %1 %2 na tabela %3").arg(palavras, pNomeConstraint, pTabela) +
-                             kCR + Rtl::ExceptionMessage(e));
+        throw Rtl::Exception(
+            QStringLiteral("Erro ao adicionar %1 %2 na tabela %3").arg(palavras, pNomeConstraint, pTabela) + kCR +
+            Rtl::ExceptionMessage(e));
     }
 }
 
@@ -106,8 +110,9 @@ void TConstraintDao::Deletar(const QString &pTabela, const QString &pNomeConstra
     try {
         vConexao->ExecSQL(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, nome));
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Não foi possível deletar constraint %1 da tabela %2.").arg(pNomeConstraint, pTabela) +
-                             kCR + Rtl::ExceptionMessage(e));
+        throw Rtl::Exception(
+            QStringLiteral("Não foi possível deletar constraint %1 da tabela %2.").arg(pNomeConstraint, pTabela) + kCR +
+            Rtl::ExceptionMessage(e));
     }
 }
 
@@ -142,8 +147,10 @@ void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
         q.SQL().Add(QStringLiteral("select trim(rf.RDB$FIELD_NAME) as CAMPO,"));
         q.SQL().Add(QStringLiteral("  case when exists (select 1 from RDB$RELATION_CONSTRAINTS rc"));
         q.SQL().Add(QStringLiteral("    join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME"));
-        q.SQL().Add(QStringLiteral("    where rc.RDB$RELATION_NAME = rf.RDB$RELATION_NAME and rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
-        q.SQL().Add(QStringLiteral("    and s.RDB$FIELD_NAME = rf.RDB$FIELD_NAME) then 'S' else 'N' end as CHAVEPRIMARIA"));
+        q.SQL().Add(QStringLiteral(
+            "    where rc.RDB$RELATION_NAME = rf.RDB$RELATION_NAME and rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+        q.SQL().Add(
+            QStringLiteral("    and s.RDB$FIELD_NAME = rf.RDB$FIELD_NAME) then 'S' else 'N' end as CHAVEPRIMARIA"));
         q.SQL().Add(QStringLiteral("from rdb$relation_fields rf"));
         q.SQL().Add(QStringLiteral("where rf.RDB$RELATION_NAME = :NomeTabela"));
         q.SQL().Add(QStringLiteral("and rf.RDB$FIELD_NAME in (%1)").arg(citados.join(QStringLiteral(", "))));
@@ -164,7 +171,7 @@ void TConstraintDao::atualizaIntegracaoNovosCamposPK(const QString &pNomeTabela,
     for (const QString &campo : novos) {
         const int posicao = static_cast<int>(chaves.indexOf(campo));
         if (posicao >= kMaxChaves)
-            continue;   // the movement keeps ten key values
+            continue; // the movement keeps ten key values
         Db::TQuery movs(vConexao);
         movs.SQL().setText(QStringLiteral("Select * From MVINTEGGERAL Where Tabela = :Tabela"));
         movs.ParamByName(QStringLiteral("Tabela")).setAsString(t);
@@ -231,24 +238,29 @@ void TConstraintDao::RecriaTriggers(const QString &pTabela, const QStringList &p
     }
     const auto chamada = [&t](const QString &tipo, const QStringList &expressoes) {
         return QStringLiteral("    EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL(\"%1\", \"%2\", ").arg(tipo, t) +
-               expressoes.join(QStringLiteral(", ")) + QStringLiteral("); ");
+            expressoes.join(QStringLiteral(", ")) + QStringLiteral("); ");
     };
     const QString porcento = QStringLiteral("\"%\"");
     const auto condicao = [&porcento](const QString &coluna) {
-        return QStringLiteral("IF ((OLD.") + coluna + QStringLiteral(" <> ") + porcento + QStringLiteral(") AND (NEW.") +
-               coluna + QStringLiteral("<> ") + porcento + QStringLiteral(")) THEN");
+        return QStringLiteral("IF ((OLD.") + coluna + QStringLiteral(" <> ") + porcento +
+            QStringLiteral(") AND (NEW.") + coluna + QStringLiteral("<> ") + porcento + QStringLiteral(")) THEN");
     };
 
-    QStringList inc{QStringLiteral("CREATE TRIGGER %1_INC FOR %1").arg(t), QStringLiteral("ACTIVE AFTER INSERT POSITION 0"),
-                    QStringLiteral("AS"), QStringLiteral("BEGIN"), chamada(QStringLiteral("I"), novos), QStringLiteral("END")};
+    QStringList inc{QStringLiteral("CREATE TRIGGER %1_INC FOR %1").arg(t),
+                    QStringLiteral("ACTIVE AFTER INSERT POSITION 0"),
+                    QStringLiteral("AS"),
+                    QStringLiteral("BEGIN"),
+                    chamada(QStringLiteral("I"), novos),
+                    QStringLiteral("END")};
 
-    QStringList alt{QStringLiteral("CREATE TRIGGER %1_ALT FOR %1").arg(t), QStringLiteral("ACTIVE AFTER UPDATE POSITION 0"),
-                    QStringLiteral("AS"), QStringLiteral("BEGIN")};
+    QStringList alt{QStringLiteral("CREATE TRIGGER %1_ALT FOR %1").arg(t),
+                    QStringLiteral("ACTIVE AFTER UPDATE POSITION 0"), QStringLiteral("AS"), QStringLiteral("BEGIN")};
     if (t == QLatin1String("MVGERAL")) {
-        const QStringList fixos{QStringLiteral("OLD.CODEMPRESA"), QStringLiteral("OLD.CODPROD"), QStringLiteral("OLD.CODGRADE"),
-                                QStringLiteral("OLD.DT_MOVIMENTO"), QStringLiteral("OLD.TIPOAGENTE"),
-                                QStringLiteral("OLD.CODIGOAGENTE"), QStringLiteral("OLD.TIPOMOV"),
-                                QStringLiteral("OLD.DOCUMENTO"), QStringLiteral("OLD.ID_ITEM"), kVazio};
+        const QStringList fixos{QStringLiteral("OLD.CODEMPRESA"), QStringLiteral("OLD.CODPROD"),
+                                QStringLiteral("OLD.CODGRADE"),   QStringLiteral("OLD.DT_MOVIMENTO"),
+                                QStringLiteral("OLD.TIPOAGENTE"), QStringLiteral("OLD.CODIGOAGENTE"),
+                                QStringLiteral("OLD.TIPOMOV"),    QStringLiteral("OLD.DOCUMENTO"),
+                                QStringLiteral("OLD.ID_ITEM"),    kVazio};
         alt << condicao(QStringLiteral("TURNO")) << QStringLiteral("BEGIN")
             << QStringLiteral("IF (OLD.CODIGOAGENTE <> NEW.CODIGOAGENTE) THEN") << QStringLiteral("BEGIN")
             << chamada(QStringLiteral("E"), fixos) << QStringLiteral("END") << chamada(QStringLiteral("A"), novos)
@@ -266,12 +278,19 @@ void TConstraintDao::RecriaTriggers(const QString &pTabela, const QStringList &p
     }
     alt << QStringLiteral("END");
 
-    QStringList exc{QStringLiteral("CREATE TRIGGER %1_EXC FOR %1").arg(t), QStringLiteral("ACTIVE AFTER DELETE POSITION 0"),
-                    QStringLiteral("AS"), QStringLiteral("BEGIN"), chamada(QStringLiteral("E"), velhos), QStringLiteral("END")};
+    QStringList exc{QStringLiteral("CREATE TRIGGER %1_EXC FOR %1").arg(t),
+                    QStringLiteral("ACTIVE AFTER DELETE POSITION 0"),
+                    QStringLiteral("AS"),
+                    QStringLiteral("BEGIN"),
+                    chamada(QStringLiteral("E"), velhos),
+                    QStringLiteral("END")};
 
-    const QStringList comandos{QStringLiteral("DROP TRIGGER %1_INC").arg(t), QStringLiteral("DROP TRIGGER %1_ALT").arg(t),
-                               QStringLiteral("DROP TRIGGER %1_EXC").arg(t), inc.join(QLatin1Char('\n')),
-                               alt.join(QLatin1Char('\n')), exc.join(QLatin1Char('\n'))};
+    const QStringList comandos{QStringLiteral("DROP TRIGGER %1_INC").arg(t),
+                               QStringLiteral("DROP TRIGGER %1_ALT").arg(t),
+                               QStringLiteral("DROP TRIGGER %1_EXC").arg(t),
+                               inc.join(QLatin1Char('\n')),
+                               alt.join(QLatin1Char('\n')),
+                               exc.join(QLatin1Char('\n'))};
     try {
         // Drops and creates in one transaction: a create that fails leaves the old triggers in place.
         Db::TTransactionGuard transacao(Db::CheckedConnection(vConexao));

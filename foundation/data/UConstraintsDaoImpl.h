@@ -21,7 +21,8 @@ public:
     explicit TConstraintDao(Db::TConnection *pConexao);
 
     // The table's primary key (kind recorded as pTipo), or null when it has none.
-    std::unique_ptr<UConstraints::TConstraint> getConstraint(const QString &pTabela, UTipoConstraint::TpConstraint pTipo);
+    std::unique_ptr<UConstraints::TConstraint> getConstraint(const QString &pTabela,
+                                                             UTipoConstraint::TpConstraint pTipo);
     bool Existe(const QString &pNome);
     // pCampos: comma-separated columns; for tpCheck, the condition itself.
     void criaConstraint(const QString &pTabela, const QString &pNomeConstraint, const QString &pCampos,

@@ -19,7 +19,7 @@ namespace UGenericDAO {
 namespace {
 
 const QChar kCR = QLatin1Char('\r');
-const QLatin1StringView kRecuo("       ");   // seven blanks before each column
+const QLatin1StringView kRecuo("       "); // seven blanks before each column
 // Prepared statements kept per object: the insert family, the update and a few reads.
 constexpr size_t kComandosGuardados = 8;
 
@@ -37,7 +37,7 @@ bool campoInteiro(Db::TFieldType t)
 bool campoNumerico(Db::TFieldType t)
 {
     return campoInteiro(t) || t == Db::TFieldType::ftFloat || t == Db::TFieldType::ftFMTBcd ||
-           t == Db::TFieldType::ftCurrency;
+        t == Db::TFieldType::ftCurrency;
 }
 
 bool campoData(Db::TFieldType t)
@@ -57,15 +57,15 @@ struct TFecha {
 struct TGenericDAO::TStatement {
     QString Texto;
     std::unique_ptr<Db::TQuery> Qry;
-    const TClassInfo *Classe = nullptr;                // class the parameter map was made for
-    std::vector<const TPropInfo *> Propriedades;       // per parameter, null when no property has its name
-    std::vector<char> Blob;                            // per parameter, written as a blob
+    const TClassInfo *Classe = nullptr;          // class the parameter map was made for
+    std::vector<const TPropInfo *> Propriedades; // per parameter, null when no property has its name
+    std::vector<char> Blob;                      // per parameter, written as a blob
 };
 
 // The columns of the result being read, bound to the record class's properties once per result.
 struct TGenericDAO::TMapping {
     const Db::TQuery *Qry = nullptr;
-    std::vector<const TPropInfo *> Propriedades;   // per column, null when no writable property has its name
+    std::vector<const TPropInfo *> Propriedades; // per column, null when no writable property has its name
 
     TMapping(const Db::TQuery &pQry, const TClassInfo &pClasse) : Qry(&pQry)
     {
@@ -134,7 +134,7 @@ QString TGenericDAO::MontaSQLInsert()
 QString TGenericDAO::MontaSQLUpdateOrInsert(const QString &pMatching)
 {
     return QStringLiteral("UPDATE OR INSERT INTO ") + vEntidade + MontaCamposParametros() + kCR +
-           QStringLiteral("MATCHING(") + pMatching + QLatin1Char(')');
+        QStringLiteral("MATCHING(") + pMatching + QLatin1Char(')');
 }
 
 QString TGenericDAO::MontaSQLUpdate()
@@ -211,9 +211,10 @@ TGenericDAO::TStatement &TGenericDAO::Comando(const QString &pTexto)
 
 bool TGenericDAO::ParametroBlob(const QString &pNome) const
 {
-    return (vEntidade == QLatin1String("PEDIDOC") && pNome.compare(QLatin1String("OBSERVACAO"), Qt::CaseInsensitive) == 0) ||
-           (vEntidade == QLatin1String("CONFIGCARTEIRADIGITAL") &&
-            pNome.compare(QLatin1String("IMAGEMQRCODEPIX"), Qt::CaseInsensitive) == 0);
+    return (vEntidade == QLatin1String("PEDIDOC") &&
+            pNome.compare(QLatin1String("OBSERVACAO"), Qt::CaseInsensitive) == 0) ||
+        (vEntidade == QLatin1String("CONFIGCARTEIRADIGITAL") &&
+         pNome.compare(QLatin1String("IMAGEMQRCODEPIX"), Qt::CaseInsensitive) == 0);
 }
 
 void TGenericDAO::PreencheParametro(Db::TQuery &pQry, int pIndice, const TPropInfo *pProp, const TPersistent &pObjeto,
@@ -221,7 +222,7 @@ void TGenericDAO::PreencheParametro(Db::TQuery &pQry, int pIndice, const TPropIn
 {
     Db::TParam &par = pQry.Params()[pIndice];
     if (!pProp) {
-        par.Clear();   // a parameter of the condition that names no property
+        par.Clear(); // a parameter of the condition that names no property
         return;
     }
     if (pBlob) {
@@ -237,7 +238,7 @@ void TGenericDAO::PreencheParametro(Db::TQuery &pQry, int pIndice, const TPropIn
     case TPropKind::pkString: {
         QString v;
         pProp->Read(pObjeto, &v);
-        par.setAsString(v);   // an empty text stays an empty text, not NULL
+        par.setAsString(v); // an empty text stays an empty text, not NULL
         break;
     }
     case TPropKind::pkInteger:
@@ -251,9 +252,10 @@ void TGenericDAO::PreencheParametro(Db::TQuery &pQry, int pIndice, const TPropIn
         qint64 v = 0;
         pProp->Read(pObjeto, &v);
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-            throw Rtl::ERangeError(QStringLiteral("Erro de intervalo: o valor %1 da propriedade %2 não cabe em um inteiro de 32 bits.")
-                                       .arg(v)
-                                       .arg(pProp->PropName()));
+            throw Rtl::ERangeError(
+                QStringLiteral("Erro de intervalo: o valor %1 da propriedade %2 não cabe em um inteiro de 32 bits.")
+                    .arg(v)
+                    .arg(pProp->PropName()));
         par.setAsInteger(static_cast<int>(v));
         break;
     }
@@ -273,7 +275,7 @@ void TGenericDAO::PreencheParametro(Db::TQuery &pQry, int pIndice, const TPropIn
         Rtl::TDateTime v;
         pProp->Read(pObjeto, &v);
         if (v.Value() == 0) {
-            par.Clear();   // an empty date is NULL in the table
+            par.Clear(); // an empty date is NULL in the table
             par.setDataType(Db::TFieldType::ftDateTime);
         } else {
             par.setAsDateTime(v);
@@ -293,7 +295,7 @@ void TGenericDAO::PreencheParametro(Db::TQuery &pQry, int pIndice, const TPropIn
         break;
     }
     case TPropKind::pkClass:
-        par.Clear();   // an object has no column value
+        par.Clear(); // an object has no column value
         break;
     }
 }
@@ -355,11 +357,11 @@ void TGenericDAO::PreencheCampo(const Db::TQuery &pDataSet, int pColuna, const T
                     pProp.Write(pObjeto, &v);
                 } else {
                     const int limite = pProp.Kind == TPropKind::pkEnumeration && pProp.Enum && pProp.Enum().Count > 0
-                                           ? pProp.Enum().Count - 1
-                                           : std::numeric_limits<int>::max();
+                        ? pProp.Enum().Count - 1
+                        : std::numeric_limits<int>::max();
                     const int minimo = pProp.Kind == TPropKind::pkEnumeration ? 0 : std::numeric_limits<int>::min();
                     if (v < minimo || v > limite)
-                        return;   // does not fit: the property stays blank
+                        return; // does not fit: the property stays blank
                     const int i = static_cast<int>(v);
                     pProp.Write(pObjeto, &i);
                 }
@@ -394,8 +396,7 @@ void TGenericDAO::PreencheCampo(const Db::TQuery &pDataSet, int pColuna, const T
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         Rtl::TrySetPropValue(pObjeto, pProp, campo.AsVariant());
     } catch (...) {
@@ -554,7 +555,7 @@ bool TGenericDAO::PreencheLista(Rtl::TList &pLista, int pLimite, const QString &
             texto = QStringLiteral("SELECT *") + kRecuo;
         else
             texto = QStringLiteral("SELECT ") + (pLimite > 0 ? QStringLiteral(" FIRST %1 ").arg(pLimite) : QString()) +
-                    QStringLiteral(" * ");
+                QStringLiteral(" * ");
         texto += kCR + QStringLiteral("  FROM ") + vEntidade + LinhaCondicao(pCondicao);
         Db::TQuery &qry = *Comando(texto).Qry;
         TFecha fecha{qry};
@@ -631,8 +632,8 @@ bool TGenericDAO::Existe(const QString &pCondicao)
 void TGenericDAO::CarregaLista(Db::TClientDataSet &pDados, const QString &pCondicao)
 {
     Db::TQuery qry(vConexao);
-    qry.SQL().setText(QStringLiteral(" SELECT *") + QString(11, QLatin1Char(' ')) + QStringLiteral("FROM ") + vEntidade +
-                      LinhaCondicao(pCondicao));
+    qry.SQL().setText(QStringLiteral(" SELECT *") + QString(11, QLatin1Char(' ')) + QStringLiteral("FROM ") +
+                      vEntidade + LinhaCondicao(pCondicao));
     if (pDados.Active()) {
         pDados.EmptyDataSet();
         pDados.ClearFields();

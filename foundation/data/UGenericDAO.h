@@ -62,8 +62,7 @@ public:
 
     // The first matching row as a new record; null when none.
     std::shared_ptr<Rtl::TPersistent> Retorna(const QString &pCondicao = QString());
-    template <typename T>
-    std::shared_ptr<T> Retorna(const QString &pCondicao = QString())
+    template <typename T> std::shared_ptr<T> Retorna(const QString &pCondicao = QString())
     {
         return std::dynamic_pointer_cast<T>(Retorna(pCondicao));
     }
@@ -72,16 +71,14 @@ public:
     std::unique_ptr<Rtl::TObjectList<Rtl::TPersistent>> RetornaLista(const QString &pCondicao = QString());
     std::unique_ptr<Rtl::TObjectList<Rtl::TPersistent>> RetornaLista(int pLimite, const QString &pCondicao = QString());
     // The same, as a list class of the caller's (TCol...).
-    template <typename L>
-    std::unique_ptr<L> RetornaLista(const QString &pCondicao = QString())
+    template <typename L> std::unique_ptr<L> RetornaLista(const QString &pCondicao = QString())
     {
         auto lista = std::make_unique<L>();
         if (!PreencheLista(*lista, -1, pCondicao))
             return nullptr;
         return lista;
     }
-    template <typename L>
-    std::unique_ptr<L> RetornaLista(int pLimite, const QString &pCondicao = QString())
+    template <typename L> std::unique_ptr<L> RetornaLista(int pLimite, const QString &pCondicao = QString())
     {
         auto lista = std::make_unique<L>();
         if (!PreencheLista(*lista, pLimite > 0 ? pLimite : 0, pCondicao))
@@ -127,9 +124,9 @@ protected:
     bool PreencheLista(Rtl::TList &pLista, int pLimite, const QString &pCondicao);
 
     // Statement texts, built from the column list (the record's properties, sorted by name).
-    QString MontaCamposParametros();   // kept after the first call
-    QString MontaSQLInsert();          // kept after the first call
-    QString MontaSQLUpdate();          // kept after the first call
+    QString MontaCamposParametros(); // kept after the first call
+    QString MontaSQLInsert();        // kept after the first call
+    QString MontaSQLUpdate();        // kept after the first call
     QString MontaSQLUpdateOrInsert(const QString &pMatching);
     // The condition's line: empty, the condition itself when it holds WHERE, else " WHERE " + condition.
     static QString LinhaCondicao(const QString &pCondicao);
@@ -161,8 +158,8 @@ private:
 
     std::vector<const Rtl::TPropInfo *> FColunas;
     bool FColunasLidas = false;
-    std::vector<std::unique_ptr<TStatement>> FComandos;   // most recently used first
-    std::unique_ptr<TMapping> FLeitura;                   // columns of the result being read
+    std::vector<std::unique_ptr<TStatement>> FComandos; // most recently used first
+    std::unique_ptr<TMapping> FLeitura;                 // columns of the result being read
 };
 
 } // namespace UGenericDAO

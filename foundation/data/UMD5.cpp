@@ -21,18 +21,19 @@ constexpr std::uint32_t kConstantes[64] = {
 };
 
 constexpr int kRotacoes[64] = {
-    7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-    5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-    4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-    6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21,
+    7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+    14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+    4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21,
 };
 
-constexpr std::uint32_t Rol(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+constexpr std::uint32_t Rol(std::uint32_t x, int n)
+{
+    return (x << n) | (x >> (32 - n));
+}
 
 std::uint32_t LeWord(const std::uint8_t *p)
 {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-           (std::uint32_t(p[3]) << 24);
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
 
 void GravaWord(std::uint32_t v, std::uint8_t *p)
@@ -142,8 +143,8 @@ void MD5Fluxo(QIODevice &pFluxo, TMD5Digest &pDigest)
     } restaura{pFluxo, posicao};
 
     if (!pFluxo.seek(0))
-        throw Rtl::EInOutError(QStringLiteral("Não foi possível posicionar o fluxo no início. %1")
-                                   .arg(pFluxo.errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Não foi possível posicionar o fluxo no início. %1").arg(pFluxo.errorString()));
     TMD5Context contexto;
     MD5Inicia(contexto);
     const qint64 tamanho = pFluxo.size();
@@ -168,8 +169,8 @@ void MD5Arquivo(const QString &pNomeArquivo, TMD5Digest &pDigest)
 {
     QFile arquivo(pNomeArquivo);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw Rtl::EFOpenError(QStringLiteral("Não foi possível abrir o arquivo \"%1\". %2")
-                                   .arg(pNomeArquivo, arquivo.errorString()));
+        throw Rtl::EFOpenError(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\". %2").arg(pNomeArquivo, arquivo.errorString()));
     MD5Fluxo(arquivo, pDigest);
 }
 

@@ -18,7 +18,7 @@ using TMD5Digest = std::array<std::uint8_t, 16>;
 
 struct TMD5Context {
     std::uint32_t State[4];
-    std::uint32_t Count[2];   // bits so far, low word first
+    std::uint32_t Count[2]; // bits so far, low word first
     std::uint8_t Buffer[64];
 };
 

@@ -9,7 +9,10 @@ namespace UManipulaMD5 {
 
 namespace {
 
-QString Hex(const QByteArray &pDigest) { return QString::fromLatin1(pDigest.toHex().toUpper()); }
+QString Hex(const QByteArray &pDigest)
+{
+    return QString::fromLatin1(pDigest.toHex().toUpper());
+}
 
 } // namespace
 
@@ -17,12 +20,12 @@ QString GeraMD5HexArquivo(const QString &pNomeArquivo)
 {
     QFile arquivo(pNomeArquivo);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw Rtl::EFOpenError(QStringLiteral("Não foi possível abrir o arquivo \"%1\". %2")
-                                   .arg(pNomeArquivo, arquivo.errorString()));
+        throw Rtl::EFOpenError(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\". %2").arg(pNomeArquivo, arquivo.errorString()));
     QCryptographicHash hash(QCryptographicHash::Md5);
     if (!hash.addData(&arquivo))
-        throw Rtl::EInOutError(QStringLiteral("Não foi possível ler o arquivo \"%1\". %2")
-                                   .arg(pNomeArquivo, arquivo.errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\". %2").arg(pNomeArquivo, arquivo.errorString()));
     return Hex(hash.result());
 }
 

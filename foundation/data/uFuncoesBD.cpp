@@ -17,18 +17,26 @@
 namespace uFuncoesBD {
 
 namespace {
-Db::TConnection &Conexao(Db::TConnection *pConexao) { return Db::CheckedConnection(pConexao); }
+Db::TConnection &Conexao(Db::TConnection *pConexao)
+{
+    return Db::CheckedConnection(pConexao);
+}
 
-QString Identificador(const QString &pNome, const QString &pOque) { return Db::CheckedIdentifier(pNome, pOque); }
+QString Identificador(const QString &pNome, const QString &pOque)
+{
+    return Db::CheckedIdentifier(pNome, pOque);
+}
 
 bool Numero(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 
@@ -66,13 +74,13 @@ QString Incompativel(bool pLocal)
 {
     return QStringLiteral("O Firebird instalado %1, é incompatível com a versão do banco de dados!")
                .arg(pLocal ? QStringLiteral("neste computador") : QStringLiteral("no servidor")) +
-           QStringLiteral("\rSolicitamos que entre em contato com o suporte para adequação do sistema.");
+        QStringLiteral("\rSolicitamos que entre em contato com o suporte para adequação do sistema.");
 }
 
 const QStringList &ProgramasServidor()
 {
-    static const QStringList nomes{QStringLiteral("fbserver"), QStringLiteral("fb_inet_server"),
-                                   QStringLiteral("firebird"), QStringLiteral("fb_smp_server"),
+    static const QStringList nomes{QStringLiteral("fbserver"),     QStringLiteral("fb_inet_server"),
+                                   QStringLiteral("firebird"),     QStringLiteral("fb_smp_server"),
                                    QStringLiteral("fbserver.exe"), QStringLiteral("fb_inet_server.exe")};
     return nomes;
 }
@@ -113,7 +121,10 @@ QString TResult::AsString() const
     return fData.toString();
 }
 
-int TResult::AsInteger() const { return Rtl::StrToIntDef(AsString(), 0); }
+int TResult::AsInteger() const
+{
+    return Rtl::StrToIntDef(AsString(), 0);
+}
 
 double TResult::AsFloat() const
 {
@@ -125,9 +136,15 @@ double TResult::AsFloat() const
     return Rtl::StrToFloatDef(AsString(), 0);
 }
 
-Rtl::TDateTime TResult::AsDateTime() const { return Rtl::TDateTime(AsFloat()); }
+Rtl::TDateTime TResult::AsDateTime() const
+{
+    return Rtl::TDateTime(AsFloat());
+}
 
-Rtl::TDateTime TResult::AsDate() const { return Rtl::TDateTime(std::trunc(AsFloat())); }
+Rtl::TDateTime TResult::AsDate() const
+{
+    return Rtl::TDateTime(std::trunc(AsFloat()));
+}
 
 bool TResult::AsBoolean() const
 {
@@ -186,7 +203,8 @@ std::unique_ptr<TResult> TFuncoesBD::RetornaValorTabela(Db::TConnection *pConexa
     for (int i = 0; i < campos.size(); ++i) {
         if (i == 0)
             q.SQL().Add(QStringLiteral("WHERE"));
-        q.SQL().Add((i == 0 ? QStringLiteral("    ") : QStringLiteral("AND ")) + campos[i] + QStringLiteral(" = :p") + campos[i]);
+        q.SQL().Add((i == 0 ? QStringLiteral("    ") : QStringLiteral("AND ")) + campos[i] + QStringLiteral(" = :p") +
+                    campos[i]);
     }
     for (int i = 0; i < campos.size(); ++i) {
         Db::TParam &p = q.ParamByName(QStringLiteral("p") + campos[i]);
@@ -283,14 +301,16 @@ std::unique_ptr<Rtl::TStringList> TFuncoesBD::getUsuariosConectados(Db::TConnect
     auto lista = std::make_unique<Rtl::TStringList>();
     try {
         Db::TQuery q(&c);
-        QString sql = QStringLiteral(" SELECT MON$REMOTE_ADDRESS as IP, MON$REMOTE_PROCESS as APP FROM MON$ATTACHMENTS  ");
+        QString sql =
+            QStringLiteral(" SELECT MON$REMOTE_ADDRESS as IP, MON$REMOTE_PROCESS as APP FROM MON$ATTACHMENTS  ");
         if (!pCondicao.trimmed().isEmpty())
             sql += QStringLiteral(" WHERE ") + pCondicao;
         q.SQL().setText(sql);
         q.Open();
         for (; !q.Eof(); q.Next())
             lista->Add(QStringLiteral("Maquina: %1 | Aplicativo: %2")
-                           .arg(q.FieldByName(QStringLiteral("IP")).AsString(), q.FieldByName(QStringLiteral("APP")).AsString()));
+                           .arg(q.FieldByName(QStringLiteral("IP")).AsString(),
+                                q.FieldByName(QStringLiteral("APP")).AsString()));
     } catch (...) {
         fechaSemPerderTransacao(c);
         throw;
@@ -305,13 +325,15 @@ bool TFuncoesBD::VerificaVersaoFirebird(Db::TConnection *pConexao)
     QString versaoServidor, ods;
     {
         Db::TQuery q(&c);
-        q.SQL().setText(QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') as VERSAO from rdb$database"));
+        q.SQL().setText(
+            QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') as VERSAO from rdb$database"));
         q.Open();
         versaoServidor = q.FieldByName(QStringLiteral("VERSAO")).AsString().trimmed();
         q.Close();
         q.SQL().setText(QStringLiteral("select MON$ODS_MAJOR as MAIOR, MON$ODS_MINOR as MENOR from MON$DATABASE"));
         q.Open();
-        ods = QStringLiteral("%1.%2").arg(q.FieldByName(QStringLiteral("MAIOR")).AsInteger())
+        ods = QStringLiteral("%1.%2")
+                  .arg(q.FieldByName(QStringLiteral("MAIOR")).AsInteger())
                   .arg(q.FieldByName(QStringLiteral("MENOR")).AsInteger());
     }
     const auto confere = [&](const QString &pOds, const QString &pVersao) {
@@ -351,14 +373,23 @@ QString TFuncoesBD::RetornaVersaoFB()
         }
         const auto m = versao.match(QString::fromLocal8Bit(p.readAll()));
         if (m.hasMatch())
-            return QStringLiteral("%1.%2.%3.%4").arg(m.captured(1).toInt()).arg(m.captured(2).toInt())
-                .arg(m.captured(3).toInt()).arg(m.captured(4).toInt());
+            return QStringLiteral("%1.%2.%3.%4")
+                .arg(m.captured(1).toInt())
+                .arg(m.captured(2).toInt())
+                .arg(m.captured(3).toInt())
+                .arg(m.captured(4).toInt());
     }
     return QString();
 }
 
-bool TFuncoesBD::FireBirdRodando() { return !ServidoresRodando().isEmpty(); }
+bool TFuncoesBD::FireBirdRodando()
+{
+    return !ServidoresRodando().isEmpty();
+}
 
-QString TFuncoesBD::NomeMaquina() { return QSysInfo::machineHostName().left(15); }
+QString TFuncoesBD::NomeMaquina()
+{
+    return QSysInfo::machineHostName().left(15);
+}
 
 } // namespace uFuncoesBD

@@ -26,12 +26,12 @@ public:
     TResult() = default;
     explicit TResult(const QVariant &pData) : fData(pData) {}
     QVariant AsVariant() const { return fData; }
-    QString AsString() const;          // NULL gives ""; numbers and dates as the system writes them
-    int AsInteger() const;             // 0 when the text is not an integer
-    double AsFloat() const;            // 0 when the value is not a number
+    QString AsString() const; // NULL gives ""; numbers and dates as the system writes them
+    int AsInteger() const;    // 0 when the text is not an integer
+    double AsFloat() const;   // 0 when the value is not a number
     Rtl::TDateTime AsDateTime() const;
     Rtl::TDateTime AsDate() const;
-    bool AsBoolean() const;            // exactly "S" or "1"
+    bool AsBoolean() const; // exactly "S" or "1"
 
 private:
     QVariant fData;

@@ -111,7 +111,10 @@ void TFDlgMemo::PExibeTexto2(const QString &pTexto2)
     MemoPedido->show();
 }
 
-QStringList TFDlgMemo::Linhas() const { return SeparaLinhas(Memo1->toPlainText()); }
+QStringList TFDlgMemo::Linhas() const
+{
+    return SeparaLinhas(Memo1->toPlainText());
+}
 
 QStringList TFDlgMemo::LinhasExibidas() const
 {
@@ -166,7 +169,10 @@ void TFDlgMemo::btOkClick()
     accept();
 }
 
-void TFDlgMemo::btCancelaClick() { reject(); }
+void TFDlgMemo::btCancelaClick()
+{
+    reject();
+}
 
 void TFDlgMemo::Memo1Exit()
 {
@@ -174,7 +180,10 @@ void TFDlgMemo::Memo1Exit()
         Reformata();
 }
 
-void TFDlgMemo::Memo1Change() { lbLinhas->setText(QStringLiteral("%1 Linha(s)").arg(Linhas().size())); }
+void TFDlgMemo::Memo1Change()
+{
+    lbLinhas->setText(QStringLiteral("%1 Linha(s)").arg(Linhas().size()));
+}
 
 void TFDlgMemo::showEvent(QShowEvent *event)
 {
@@ -185,7 +194,10 @@ void TFDlgMemo::showEvent(QShowEvent *event)
     }
 }
 
-void TFDlgMemo::FormActivate() { Memo1->setFocus(); }
+void TFDlgMemo::FormActivate()
+{
+    Memo1->setFocus();
+}
 
 bool TFDlgMemo::FormKeyDown(QKeyEvent *Key)
 {

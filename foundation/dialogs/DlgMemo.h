@@ -22,8 +22,8 @@ public:
     ~TFDlgMemo() override;
 
     int MKey = 0;
-    int MQuantColunas = 0;   // columns per line, 0 = no limit
-    int MQuantLinhas = 0;    // maximum lines, 0 = no limit
+    int MQuantColunas = 0; // columns per line, 0 = no limit
+    int MQuantLinhas = 0;  // maximum lines, 0 = no limit
 
     // ---- controls
     QPlainTextEdit *Memo1 = nullptr;

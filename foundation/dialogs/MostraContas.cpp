@@ -208,9 +208,10 @@ void TFMostraContas::AbreContas()
         condicoes << CondicaoNatureza(QStringLiteral("NatLancamentos"), MNatLancamentos);
         const QString prefixo =
             FLeiaute == leDorvane ? QStringLiteral("Mostra Contas ") : QStringLiteral("Contas Contábeis ");
-        setWindowTitle(prefixo + (MNatLancamentos == QLatin1String("C")   ? QStringLiteral("Crédito")
-                                  : MNatLancamentos == QLatin1String("D") ? QStringLiteral("Débito")
-                                                                          : QStringLiteral("Indiferentes")));
+        setWindowTitle(prefixo +
+                       (MNatLancamentos == QLatin1String("C")       ? QStringLiteral("Crédito")
+                            : MNatLancamentos == QLatin1String("D") ? QStringLiteral("Débito")
+                                                                    : QStringLiteral("Indiferentes")));
     }
     if (MNatSaldo == QLatin1String("C") || MNatSaldo == QLatin1String("D") || MNatSaldo == QLatin1String("I"))
         condicoes << CondicaoNatureza(QStringLiteral("NatSaldo"), MNatSaldo);
@@ -260,11 +261,10 @@ void TFMostraContas::AbreContas()
         return;
     }
     if (ContaCt->RecordCount() == 0 && !ContaCt->Filtered()) {
-        TMessageUtil::Informacao(MNatLancamentos == QLatin1String("C")
-                                     ? QStringLiteral("Não localizou nenhuma Conta de Crédito !")
-                                 : MNatLancamentos == QLatin1String("D")
-                                     ? QStringLiteral("Não localizou nenhuma Conta de Débito !")
-                                     : QStringLiteral("Não localizou nenhuma Conta !"));
+        TMessageUtil::Informacao(
+            MNatLancamentos == QLatin1String("C")       ? QStringLiteral("Não localizou nenhuma Conta de Crédito !")
+                : MNatLancamentos == QLatin1String("D") ? QStringLiteral("Não localizou nenhuma Conta de Débito !")
+                                                        : QStringLiteral("Não localizou nenhuma Conta !"));
         Cancela();
         return;
     }
@@ -303,7 +303,8 @@ void TFMostraContas::RgFiltroClick()
     DescContas->setMaxLength(tamanhos[i]);
     // The reduced code takes digits and points only.
     if (i == 1)
-        DescContas->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), DescContas));
+        DescContas->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), DescContas));
     else
         DescContas->setValidator(nullptr);
     DescContasChange();
@@ -339,16 +340,26 @@ void TFMostraContas::Cancela()
     MContaRedu = 0;
     // Closing from inside the show: the modal loop has to start first.
     if (FEmExibicao)
-        QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
     else
         reject();
 }
 
-void TFMostraContas::BtOkClick() { Escolhe(); }
+void TFMostraContas::BtOkClick()
+{
+    Escolhe();
+}
 
-void TFMostraContas::BtCancelarClick() { Cancela(); }
+void TFMostraContas::BtCancelarClick()
+{
+    Cancela();
+}
 
-void TFMostraContas::GridContasDblClick() { Escolhe(); }
+void TFMostraContas::GridContasDblClick()
+{
+    Escolhe();
+}
 
 void TFMostraContas::done(int r)
 {
@@ -374,9 +385,7 @@ bool TFMostraContas::FormKeyDown(QKeyEvent *Key)
             return true;
         }
         return false;
-    case Qt::Key_Escape:
-        Cancela();
-        return true;
+    case Qt::Key_Escape: Cancela(); return true;
     case Qt::Key_A:
     case Qt::Key_R:
     case Qt::Key_D:
@@ -384,7 +393,7 @@ bool TFMostraContas::FormKeyDown(QKeyEvent *Key)
             return false;
         MOrdenacao = Key->key() == Qt::Key_A ? odContaAnal : Key->key() == Qt::Key_R ? odContaRedu : odDescricao;
         AbreContas();
-        return false;   // typed in the search box, the letter goes in too
+        return false; // typed in the search box, the letter goes in too
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (focusWidget() == DescContas) {
@@ -392,8 +401,7 @@ bool TFMostraContas::FormKeyDown(QKeyEvent *Key)
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

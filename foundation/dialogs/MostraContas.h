@@ -50,7 +50,7 @@ public:
     QTableView *GridContas = nullptr;
     QLabel *LbOrdenacao = nullptr;
     QGroupBox *GbPesquisa = nullptr;
-    QGroupBox *RgFiltro = nullptr;   // "Pesquisar por:"; its ItemIndex is RgFiltroItemIndex()
+    QGroupBox *RgFiltro = nullptr; // "Pesquisar por:"; its ItemIndex is RgFiltroItemIndex()
     QRadioButton *RgFiltroAnalitica = nullptr;
     QRadioButton *RgFiltroReduzida = nullptr;
     QRadioButton *RgFiltroDescricao = nullptr;
@@ -65,8 +65,8 @@ public:
     // ---- handlers
     void FormShow();
     void FormClose();
-    bool FormKeyDown(QKeyEvent *Key);   // true when handled
-    void AbreContas();                  // the statement for the current filters and order
+    bool FormKeyDown(QKeyEvent *Key); // true when handled
+    void AbreContas();                // the statement for the current filters and order
     void DescContasChange();
     void RgFiltroClick();
     void BtLimpoaClick();

@@ -32,11 +32,11 @@ namespace UListaGenericaView {
 
 namespace {
 
-const QColor kCorInformacao(0x99, 0xB4, 0xD1);   // the active caption's colour
+const QColor kCorInformacao(0x99, 0xB4, 0xD1); // the active caption's colour
 const QColor kCorAlerta(Qt::yellow);
 const QColor kCorErro(0xFF, 0x99, 0x99);
-const QColor kSelInformacao(0x46, 0x82, 0xB4);    // steel blue
-const QColor kSelAlerta(0x80, 0x80, 0x00);        // olive
+const QColor kSelInformacao(0x46, 0x82, 0xB4); // steel blue
+const QColor kSelAlerta(0x80, 0x80, 0x00);     // olive
 const QColor kSelErro(Qt::red);
 
 const char *const kTituloPadrao = "Lista de Inconsistências";
@@ -116,9 +116,18 @@ public:
         const QPalette &pal = FForm->palette();
         QColor fundo, selecao = pal.color(QPalette::Highlight);
         switch (tipo.isValid() && !tipo.isNull() ? tipo.toInt() : -1) {
-        case tmInformacao: fundo = kCorInformacao; selecao = kSelInformacao; break;
-        case tmAlerta: fundo = kCorAlerta; selecao = kSelAlerta; break;
-        case tmErro: fundo = kCorErro; selecao = kSelErro; break;
+        case tmInformacao:
+            fundo = kCorInformacao;
+            selecao = kSelInformacao;
+            break;
+        case tmAlerta:
+            fundo = kCorAlerta;
+            selecao = kSelAlerta;
+            break;
+        case tmErro:
+            fundo = kCorErro;
+            selecao = kSelErro;
+            break;
         default: break;
         }
         const bool selecionada = opt.state & QStyle::State_Selected;
@@ -135,7 +144,8 @@ public:
         if (index.column() == colDetalhe) {
             const QIcon icone = FForm->style()->standardIcon(QStyle::SP_FileDialogInfoView);
             const int lado = qMin(16, opt.rect.height() - 2);
-            icone.paint(painter, QRect(opt.rect.left() + 15, opt.rect.top() + (opt.rect.height() - lado) / 2, lado, lado));
+            icone.paint(painter,
+                        QRect(opt.rect.left() + 15, opt.rect.top() + (opt.rect.height() - lado) / 2, lado, lado));
             return;
         }
         QStyledItemDelegate::paint(painter, opt, index);
@@ -167,8 +177,7 @@ private:
 
 // ---- form
 
-TfrmListaGenerica::TfrmListaGenerica(QWidget *parent)
-    : QDialog(parent)
+TfrmListaGenerica::TfrmListaGenerica(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmListaGenerica"));
     setWindowTitle(QString::fromUtf8(kTituloPadrao));
@@ -293,7 +302,8 @@ TfrmListaGenerica::TfrmListaGenerica(QWidget *parent)
     connect(btnNao, &QPushButton::clicked, this, [this] { Executa([this] { btnNaoClick(); }); });
     connect(btnSair, &QPushButton::clicked, this, [this] { Executa([this] { btnSairClick(); }); });
     connect(btnExportar, &QPushButton::clicked, this, [this] { Executa([this] { btnExportarClick(); }); });
-    connect(ckbNaoExibirNovamente, &QCheckBox::clicked, this, [this] { Executa([this] { ckbNaoExibirNovamenteClick(); }); });
+    connect(ckbNaoExibirNovamente, &QCheckBox::clicked, this,
+            [this] { Executa([this] { ckbNaoExibirNovamenteClick(); }); });
     connect(dbgDados, &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { Executa([this, i] { dbgDadosDblClick(i); }); });
     connect(dbgDados, &QTableView::clicked, this,
@@ -336,7 +346,10 @@ void TfrmListaGenerica::CriaTabela()
 
 // ---- class-level operations
 
-TfrmListaGenerica *TfrmListaGenerica::Tela() { return instancia().Form.get(); }
+TfrmListaGenerica *TfrmListaGenerica::Tela()
+{
+    return instancia().Form.get();
+}
 
 TfrmListaGenerica &TfrmListaGenerica::Prepara()
 {
@@ -606,7 +619,8 @@ void TfrmListaGenerica::showEvent(QShowEvent *event)
 
 void TfrmListaGenerica::FormShow()
 {
-    uThreadDataAnalyticsRest::TThreadDataAnalyticsRest::EnviaRotina(QStringLiteral("UListaGenericaView"), windowTitle());
+    uThreadDataAnalyticsRest::TThreadDataAnalyticsRest::EnviaRotina(QStringLiteral("UListaGenericaView"),
+                                                                    windowTitle());
     if (FCentraliza) {
         if (const QScreen *tela = screen())
             move(tela->availableGeometry().center() - rect().center());
@@ -627,7 +641,10 @@ void TfrmListaGenerica::Fecha(int resultado)
     done(resultado);
 }
 
-void TfrmListaGenerica::reject() { close(); }
+void TfrmListaGenerica::reject()
+{
+    close();
+}
 
 void TfrmListaGenerica::closeEvent(QCloseEvent *event)
 {
@@ -765,8 +782,7 @@ bool TfrmListaGenerica::FormKeyDown(QKeyEvent *Key)
             return false;
         btnOk->setFocus(Qt::TabFocusReason);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -787,7 +803,8 @@ void TfrmListaGenerica::btnExportarClick()
     try {
         ExportaArquivo(arquivo);
     } catch (const std::exception &e) {
-        TMessageUtil::Alerta(QStringLiteral("Não foi possível exportar os dados. Motivo: ") + Rtl::ExceptionMessage(e), this);
+        TMessageUtil::Alerta(QStringLiteral("Não foi possível exportar os dados. Motivo: ") + Rtl::ExceptionMessage(e),
+                             this);
         return;
     }
     TMessageUtil::Informacao(QStringLiteral("Dados exportados com sucesso. Arquivo disponível em: ") + arquivo, this);
@@ -831,7 +848,8 @@ void TfrmListaGenerica::ExportaArquivo(const QString &arquivo)
     }
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rtl::EInOutError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     if (f.write(bytes) != bytes.size())
         throw Rtl::EInOutError(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
 }

@@ -36,7 +36,7 @@ using TValidacaoPickList = std::function<void(Db::TClientDataSet &pClientDataSet
 using TOnClickCheckBox = std::function<void(QObject *Sender)>;
 
 struct TAcaoSelecionada {
-    QString Acao;     // the pick-list choice
+    QString Acao; // the pick-list choice
     QString Codigo;
 };
 using TColAcaoSelecionada = std::vector<TAcaoSelecionada>;
@@ -47,7 +47,7 @@ struct TConfiguracoes {
     bool MostraLegenda = false;
     bool MostraCheckBox = false;
     bool ColunaPickList = false;
-    bool MostraLblMensagem = false;   // no effect
+    bool MostraLblMensagem = false; // no effect
     bool PersonalizaLegenda = false;
     bool LegendaAzul = false;
     bool LegendaAmarela = false;
@@ -134,7 +134,7 @@ public:
     // ---- event handlers
     void FormShow();
     void FormClose();
-    bool FormKeyDown(QKeyEvent *Key);   // true when the key was handled
+    bool FormKeyDown(QKeyEvent *Key); // true when the key was handled
     void btnOkClick();
     void btnNaoClick();
     void btnSairClick();

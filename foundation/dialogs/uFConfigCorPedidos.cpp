@@ -117,7 +117,8 @@ void TFConfigCorPedidos::showEvent(QShowEvent *event)
 
 void TFConfigCorPedidos::FormShow()
 {
-    uThreadDataAnalyticsRest::TThreadDataAnalyticsRest::EnviaRotina(QStringLiteral("uFConfigCorPedidos"), windowTitle());
+    uThreadDataAnalyticsRest::TThreadDataAnalyticsRest::EnviaRotina(QStringLiteral("uFConfigCorPedidos"),
+                                                                    windowTitle());
     Db::TQuery q(&Conexao());
     q.SQL().setText(QStringLiteral("SELECT COR_PEDIDOFATURADO, COR_PEDIDONAOFATURADO FROM PARACAD"));
     q.Open();
@@ -155,9 +156,15 @@ void TFConfigCorPedidos::EscolheCor(QLineEdit *caixa, TColor &guardada)
     }
 }
 
-void TFConfigCorPedidos::BtFaturadoClick() { EscolheCor(EFaturado, FCorFaturado); }
+void TFConfigCorPedidos::BtFaturadoClick()
+{
+    EscolheCor(EFaturado, FCorFaturado);
+}
 
-void TFConfigCorPedidos::BtNaoFaturadoClick() { EscolheCor(ENaoFaturado, FCorNaoFaturado); }
+void TFConfigCorPedidos::BtNaoFaturadoClick()
+{
+    EscolheCor(ENaoFaturado, FCorNaoFaturado);
+}
 
 bool TFConfigCorPedidos::Grava(const QString &faturado, const QString &naoFaturado)
 {
@@ -199,7 +206,10 @@ void TFConfigCorPedidos::BtLimparClick()
     Grava(padrao, padrao);
 }
 
-void TFConfigCorPedidos::BtSairClick() { close(); }
+void TFConfigCorPedidos::BtSairClick()
+{
+    close();
+}
 
 bool TFConfigCorPedidos::FormKeyDown(QKeyEvent *Key)
 {
@@ -208,14 +218,9 @@ bool TFConfigCorPedidos::FormKeyDown(QKeyEvent *Key)
     case Qt::Key_Tab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Up:
-        focusNextChild();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Up: focusNextChild(); return true;
+    case Qt::Key_Escape: reject(); return true;
+    default: return false;
     }
 }
 

@@ -118,15 +118,16 @@ void RetornaNivelAcessoForm(QWidget *Janela, QString &Nivel)
         return;
 
     const bool apenasConsulta = UsuarioApenasConsulta && UsuarioApenasConsulta();
-    if ((UsuarioAtual == QLatin1String("ADMIN") || UsuarioAtual == QLatin1String("MESTRE")) && UsuarioAtivo(UsuarioAtual)) {
+    if ((UsuarioAtual == QLatin1String("ADMIN") || UsuarioAtual == QLatin1String("MESTRE")) &&
+        UsuarioAtivo(UsuarioAtual)) {
         Nivel = apenasConsulta ? QStringLiteral("1") : QStringLiteral("3");
         return;
     }
 
     RetornaNivelAcesso(Janela->objectName(), Nivel);
     // The point of sale keeps its level even for a consult-only user.
-    if (apenasConsulta && (Nivel == QLatin1String("2") || Nivel == QLatin1String("3"))
-        && Janela->objectName() != QLatin1String("FPDVNFISC"))
+    if (apenasConsulta && (Nivel == QLatin1String("2") || Nivel == QLatin1String("3")) &&
+        Janela->objectName() != QLatin1String("FPDVNFISC"))
         Nivel = QStringLiteral("1");
 
     if (Nivel == QLatin1String("0") && EhFilhaMdi(Janela)) {
@@ -186,12 +187,13 @@ bool InputBoxSenha(const QString &Titulo, const QString &Rotulo, QString &Valor)
     QDialog form;
     form.setObjectName(QStringLiteral("InputBoxSenha"));
     form.setWindowTitle(Titulo);
-    form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                        | Qt::WindowCloseButtonHint);
+    form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
 
     // Dialog units: a quarter of the average character width, an eighth of its height.
     const QFontMetrics fm(form.font());
-    const int largura = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    const int largura =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
     const int altura = fm.height();
     const auto x = [&](int u) { return u * largura / 4; };
     const auto y = [&](int u) { return u * altura / 8; };

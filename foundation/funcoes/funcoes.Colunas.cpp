@@ -47,8 +47,8 @@ void TTabelaVarCorel::Refresh()
 {
     Db::TQuery q(FConexao);
     const QString ordem = FIndexName.compare(QLatin1String("VARCORE2"), Qt::CaseInsensitive) == 0
-                              ? QStringLiteral("ORDEM, TABELA, CAMPO")
-                              : QStringLiteral("TABELA, CAMPO");
+        ? QStringLiteral("ORDEM, TABELA, CAMPO")
+        : QStringLiteral("TABELA, CAMPO");
     q.SQL().setText(QStringLiteral("SELECT * FROM VARCOREL WHERE NOMEFORM = :NOMEFORM ORDER BY ") + ordem);
     q.ParamByName(u"NOMEFORM").setAsString(FNomeForm);
     FDados->LoadFromQuery(q);
@@ -102,21 +102,25 @@ bool CarregaColunasRelatorio(QTableWidget *GridDados, QTableWidget *GridTotais, 
     Db::TClientDataSet &d = VarCorel.Dados();
     int colunas = 0;
     for (d.First(); !d.Eof(); d.Next()) {
-        const bool toma = SoSelecionados ? texto(d, "SELECIONADO") == QLatin1String("S")
-                                         : texto(d, "PADRAO") == QLatin1String("S");
+        const bool toma =
+            SoSelecionados ? texto(d, "SELECIONADO") == QLatin1String("S") : texto(d, "PADRAO") == QLatin1String("S");
         if (!toma)
             continue;
         const int c = GridDados->columnCount() - 1;
         GridDados->setHorizontalHeaderItem(c, new QTableWidgetItem(texto(d, "DESCRICAO")));
         const int r = GridConfig->rowCount() - 1;
         const QString tamanho = texto(d, "TAMANHO");
-        const QString valores[kCelulasConfig] = {
-            texto(d, "TABELA"),    texto(d, "CAMPO"),
-            QString::number(c),    tamanho.isEmpty() ? QString() : QString::number(tamanho.toInt() * 8),
-            texto(d, "CALCULADO"), texto(d, "FORMULA"),
-            texto(d, "TOTALCOL"),  QStringLiteral("0"),
-            texto(d, "MASCARA"),   texto(d, "DESCRICAO"),
-            tamanho};
+        const QString valores[kCelulasConfig] = {texto(d, "TABELA"),
+                                                 texto(d, "CAMPO"),
+                                                 QString::number(c),
+                                                 tamanho.isEmpty() ? QString() : QString::number(tamanho.toInt() * 8),
+                                                 texto(d, "CALCULADO"),
+                                                 texto(d, "FORMULA"),
+                                                 texto(d, "TOTALCOL"),
+                                                 QStringLiteral("0"),
+                                                 texto(d, "MASCARA"),
+                                                 texto(d, "DESCRICAO"),
+                                                 tamanho};
         for (int k = 0; k < kCelulasConfig; ++k)
             defineCelula(GridConfig, r, k, valores[k]);
         GridDados->setColumnCount(c + 2);
@@ -174,7 +178,8 @@ void RestauraOrdemColunas(TTabelaVarCorel &VarCorel)
     {
         Db::TTransactionGuard transacao(conexao);
         Db::TQuery q(&conexao);
-        q.SQL().setText(QStringLiteral("UPDATE VARCOREL SET ORDEM = 999, SELECIONADO = 'N' WHERE NOMEFORM = :NOMEFORM"));
+        q.SQL().setText(
+            QStringLiteral("UPDATE VARCOREL SET ORDEM = 999, SELECIONADO = 'N' WHERE NOMEFORM = :NOMEFORM"));
         q.ParamByName(u"NOMEFORM").setAsString(FormularioColunas().toUpper());
         q.ExecSQL();
         transacao.Commit();
@@ -216,7 +221,8 @@ void GuardaOrdemPadraoColunas(TTabelaVarCorel &VarCorel)
     d.First();
     std::size_t i = 0;
     for (; !d.Eof() && i < OrdemPadraoColunas().size(); d.Next(), ++i)
-        OrdemPadraoColunas()[i] = RegVarCorel{texto(d, "TABELA"), texto(d, "CAMPO"), d.FieldByName(u"ORDPAD").AsInteger()};
+        OrdemPadraoColunas()[i] =
+            RegVarCorel{texto(d, "TABELA"), texto(d, "CAMPO"), d.FieldByName(u"ORDPAD").AsInteger()};
 }
 
 } // namespace funcoes

@@ -13,7 +13,7 @@ class QTableWidget;
 namespace Db {
 class TClientDataSet;
 class TConnection;
-}
+} // namespace Db
 
 namespace funcoes {
 

@@ -66,8 +66,8 @@ void Reinicia(Db::TQuery &Query, const QString &Select)
 
 } // namespace
 
-bool PesquisaPedidoC(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido,
-                     const QString &CodPedido, const QString &CodCliente)
+bool PesquisaPedidoC(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido, const QString &CodPedido,
+                     const QString &CodCliente)
 {
     Reinicia(Query, QStringLiteral("Select * From PedidoC"));
     Query.SQL().Add(QStringLiteral("Where (PedidoC.CodEmpresa = :PCodEmpresa)"));
@@ -92,9 +92,8 @@ bool PesquisaPedidoC(Db::TQuery &Query, const QString &CodEmpresa, const QString
     return !Query.IsEmpty();
 }
 
-bool PesquisaPedidoI(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido,
-                     const QString &CodPedido, const QString &CodCliente, const QString &CodProd,
-                     const QString &CodGrade)
+bool PesquisaPedidoI(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido, const QString &CodPedido,
+                     const QString &CodCliente, const QString &CodProd, const QString &CodGrade)
 {
     Reinicia(Query, QStringLiteral("Select * From PedidoI"));
     Query.SQL().Add(QStringLiteral("Where (PedidoI.CodEmpresa = :PCodEmpresa)"));
@@ -172,8 +171,7 @@ bool PesquisaDocuRec(TQueryPreparada Preparada, const QString &CodEmpresa, const
         Query.ParamByName(u"PTIPODOCTO").setAsString(TipoDocto);
     if (!CodDocto.isEmpty()) {
         // The code is a bound value: its own "%" or "_" match as LIKE wildcards, nothing more.
-        Query.ParamByName(u"PCODDOCTO")
-            .setAsString(fatura ? u'%' + CodDocto + u'%' : CodDocto.trimmed());
+        Query.ParamByName(u"PCODDOCTO").setAsString(fatura ? u'%' + CodDocto + u'%' : CodDocto.trimmed());
     }
     if (!NossoNumero.isEmpty())
         Query.ParamByName(u"PNOSSONUMERO").setAsString(NossoNumero);

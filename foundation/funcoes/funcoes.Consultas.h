@@ -16,12 +16,11 @@ namespace funcoes {
 // Database errors propagate.
 
 // Order headers of the company (always; zero-filled to 2), leaving out cancelled ones (FATURADO "X").
-bool PesquisaPedidoC(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido,
-                     const QString &CodPedido, const QString &CodCliente);
+bool PesquisaPedidoC(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido, const QString &CodPedido,
+                     const QString &CodCliente);
 // Order items of the company (always; zero-filled to 2) that are not cancelled (CANCELADO "N" or empty).
-bool PesquisaPedidoI(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido,
-                     const QString &CodPedido, const QString &CodCliente, const QString &CodProd,
-                     const QString &CodGrade);
+bool PesquisaPedidoI(Db::TQuery &Query, const QString &CodEmpresa, const QString &TipoPedido, const QString &CodPedido,
+                     const QString &CodCliente, const QString &CodProd, const QString &CodGrade);
 // The customer; without a code the whole table opens.
 bool PesquisaCliente(Db::TQuery &Query, const QString &CodCliente);
 

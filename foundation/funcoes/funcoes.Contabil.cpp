@@ -20,8 +20,7 @@ const QString kAliasPadrao = QStringLiteral("DBPLOVANT");
 
 // One field's text in the serialized record: numbers as 16 zero-filled digits with four decimals, booleans
 // as True/False, the rest as displayed.
-template <typename TCampo>
-QString ValorSerializado(const TCampo &pCampo)
+template <typename TCampo> QString ValorSerializado(const TCampo &pCampo)
 {
     QString texto;
     switch (pCampo.DataType()) {
@@ -38,25 +37,18 @@ QString ValorSerializado(const TCampo &pCampo)
     case Db::TFieldType::ftBoolean:
         texto = pCampo.IsNull() || !pCampo.AsBoolean() ? QStringLiteral("False") : QStringLiteral("True");
         break;
-    case Db::TFieldType::ftDate:
-        texto = pCampo.IsNull() ? QString() : Rtl::DateToStr(pCampo.AsDateTime());
-        break;
-    case Db::TFieldType::ftTime:
-        texto = pCampo.IsNull() ? QString() : Rtl::TimeToStr(pCampo.AsDateTime());
-        break;
+    case Db::TFieldType::ftDate: texto = pCampo.IsNull() ? QString() : Rtl::DateToStr(pCampo.AsDateTime()); break;
+    case Db::TFieldType::ftTime: texto = pCampo.IsNull() ? QString() : Rtl::TimeToStr(pCampo.AsDateTime()); break;
     case Db::TFieldType::ftDateTime:
         texto = pCampo.IsNull() ? QString() : Rtl::DateTimeToStr(pCampo.AsDateTime());
         break;
-    default:
-        texto = pCampo.IsNull() ? QString() : pCampo.AsString();
-        break;
+    default: texto = pCampo.IsNull() ? QString() : pCampo.AsString(); break;
     }
     return texto.left(kTamanhoCampo);
 }
 
 // Memo fields stay out of the copy.
-template <typename TOrigem>
-QStringList ValoresDoRegistro(TOrigem &pOrigem)
+template <typename TOrigem> QStringList ValoresDoRegistro(TOrigem &pOrigem)
 {
     QStringList valores;
     if (!pOrigem.Active() || pOrigem.IsEmpty())
@@ -127,8 +119,8 @@ TCamposMvInteg SerializaMvInteg(const QStringList &Valores, int MaxCampos, bool 
         if (!soCampo6 && !corrente.isEmpty() &&
             (corrente.size() >= kTamanhoCampo || corrente.size() + v.size() + 3 >= kTamanhoCampo)) {
             if (preenchidos < limite) {
-                campos.Campo[preenchidos] = ((preenchidos == 0 ? QString() : QStringLiteral("#")) + corrente)
-                                                .left(kTamanhoCampo);
+                campos.Campo[preenchidos] =
+                    ((preenchidos == 0 ? QString() : QStringLiteral("#")) + corrente).left(kTamanhoCampo);
                 ++preenchidos;
                 if (preenchidos == 5 && ComCampo6)
                     soCampo6 = true;
@@ -159,11 +151,10 @@ void GravaMvInteg(const QString &Tabela, const QString &Chave, const QString &Ac
     PreencheInsert(QueryMvInteg, Rtl::Now(), Acao, Tabela, Chave, campos, campo5, campo6);
 }
 
-void GravaMvIntegDataSet(const QString &Tabela, const QString &Chave, const QString &Acao,
-                         Db::TQuery &QueryMvInteg, Db::TClientDataSet &Origem)
+void GravaMvIntegDataSet(const QString &Tabela, const QString &Chave, const QString &Acao, Db::TQuery &QueryMvInteg,
+                         Db::TClientDataSet &Origem)
 {
-    ConfereOrigem(Acao, !Origem.Active() || Origem.IsEmpty(),
-                  QStringLiteral("O componente TClientDataSet ") + Tabela);
+    ConfereOrigem(Acao, !Origem.Active() || Origem.IsEmpty(), QStringLiteral("O componente TClientDataSet ") + Tabela);
     ConfereChave(Chave, Tabela);
     const bool campo5 = Nomeia(QueryMvInteg, QStringLiteral("CAMPO5"));
     const TCamposMvInteg campos = SerializaMvInteg(ValoresDoRegistro(Origem), campo5 ? 5 : 4, false);
@@ -217,8 +208,8 @@ bool LocalizaIntContaCtI(Db::TQuery &Query, const QString &CodEmpresa, const QSt
     return !Query.IsEmpty();
 }
 
-bool RetornaContaReduzida(Db::TQuery &QueryIntConta, const TJanela &Janela, bool PorEmpresa,
-                          const QString &CodEmpresa, int &Conta)
+bool RetornaContaReduzida(Db::TQuery &QueryIntConta, const TJanela &Janela, bool PorEmpresa, const QString &CodEmpresa,
+                          int &Conta)
 {
     const QString tipo = QueryIntConta.FieldByName(u"TipoCodConta").AsString().trimmed().toUpper();
     if (tipo == u"CR" || tipo == u"AC") {
@@ -239,8 +230,8 @@ bool RetornaContaReduzida(Db::TQuery &QueryIntConta, const TJanela &Janela, bool
         return true;
     }
     if (tipo == u"AT") {
-        Db::TClientDataSet *dataSet = Janela ? Janela(QueryIntConta.FieldByName(u"TABELA").AsString().trimmed())
-                                             : nullptr;
+        Db::TClientDataSet *dataSet =
+            Janela ? Janela(QueryIntConta.FieldByName(u"TABELA").AsString().trimmed()) : nullptr;
         std::optional<Db::TClientField> campo;
         if (dataSet && dataSet->Active() && !dataSet->IsEmpty())
             campo = dataSet->FindField(QueryIntConta.FieldByName(u"CAMPO").AsString().trimmed());
@@ -266,9 +257,9 @@ bool ValidaContasLancamento(Db::TQuery &Config, Db::TQuery &QueryIntConta, const
     const QString codCredito = Config.FieldByName(u"CREDITO").AsString();
     const QString codDebito = Config.FieldByName(u"DEBITO").AsString();
     const bool credito = LocalizaIntContaCtI(QueryIntConta, CodEmpresa, codCredito, PorEmpresa) &&
-                         RetornaContaReduzida(QueryIntConta, Janela, PorEmpresa, CodEmpresa, ContaCredito);
+        RetornaContaReduzida(QueryIntConta, Janela, PorEmpresa, CodEmpresa, ContaCredito);
     const bool debito = LocalizaIntContaCtI(QueryIntConta, CodEmpresa, codDebito, PorEmpresa) &&
-                        RetornaContaReduzida(QueryIntConta, Janela, PorEmpresa, CodEmpresa, ContaDebito);
+        RetornaContaReduzida(QueryIntConta, Janela, PorEmpresa, CodEmpresa, ContaDebito);
     if (credito && debito)
         return true;
     if (!Perguntar)
@@ -303,8 +294,7 @@ int ProximoLancamentoContabil(Db::TQuery &Query)
     return static_cast<int>(Query.FieldByName(u"NLancCtb").AsLargeInt());
 }
 
-bool ValidaPeriodoContabil(Db::TQuery &Query, const QString &CodEmpresa, const QString &Data,
-                           const QString &Mensagem)
+bool ValidaPeriodoContabil(Db::TQuery &Query, const QString &CodEmpresa, const QString &Data, const QString &Mensagem)
 {
     Query.Close();
     Query.ParamByName(u"CodEmpresa").setAsString(CodEmpresa);

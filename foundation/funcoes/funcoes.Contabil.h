@@ -35,8 +35,8 @@ TCamposMvInteg SerializaMvInteg(const QStringList &Valores, int MaxCampos, bool 
 void GravaMvInteg(const QString &Tabela, const QString &Chave, const QString &Acao, Db::TQuery &QueryMvInteg,
                   Db::TQuery &Origem);
 // The same for an in-memory dataset: five chunks at most, DATA is today's date.
-void GravaMvIntegDataSet(const QString &Tabela, const QString &Chave, const QString &Acao,
-                         Db::TQuery &QueryMvInteg, Db::TClientDataSet &Origem);
+void GravaMvIntegDataSet(const QString &Tabela, const QString &Chave, const QString &Acao, Db::TQuery &QueryMvInteg,
+                         Db::TClientDataSet &Origem);
 // The same written as a new MVINTEG row on TabelaMvInteg's connection: three chunks at most, DT_MOVIMENTO is
 // DataMovimentoAtual.
 void GravaMvIntegTabela(const QString &Tabela, const QString &Chave, const QString &Acao,
@@ -67,14 +67,13 @@ bool ValidaContasLancamento(Db::TQuery &Config, Db::TQuery &QueryIntConta, const
 // company ("%" when not PorEmpresa); true when it has rows.
 bool LocalizaIntContaCtI(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodConta, bool PorEmpresa);
 // The reduced account of the current IntContaCtI row, by its TipoCodConta.
-bool RetornaContaReduzida(Db::TQuery &QueryIntConta, const TJanela &Janela, bool PorEmpresa,
-                          const QString &CodEmpresa, int &Conta);
+bool RetornaContaReduzida(Db::TQuery &QueryIntConta, const TJanela &Janela, bool PorEmpresa, const QString &CodEmpresa,
+                          int &Conta);
 
 // The next accounting entry number (generator G_NLANCCTB), through Query.
 int ProximoLancamentoContabil(Db::TQuery &Query);
 // True when the company has no accounting period or Data (dd/mm/yyyy) lies within it; else shows Mensagem.
-bool ValidaPeriodoContabil(Db::TQuery &Query, const QString &CodEmpresa, const QString &Data,
-                           const QString &Mensagem);
+bool ValidaPeriodoContabil(Db::TQuery &Query, const QString &CodEmpresa, const QString &Data, const QString &Mensagem);
 
 // ---- formulas and balances ----
 

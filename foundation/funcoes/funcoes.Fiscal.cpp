@@ -93,8 +93,8 @@ bool CampoExiste(Db::TConnection *Connection, const QString &Tabela, const QStri
     return TQueryBdeDbExpress(ConexaoOuPadrao(Connection)).CampoExiste(Tabela, Campo);
 }
 
-void RetornaValorCampo(const QString &Tabela, const QString &Campo, Db::TConnection *Connection,
-                       QString &Valor, const QString &Condicao)
+void RetornaValorCampo(const QString &Tabela, const QString &Campo, Db::TConnection *Connection, QString &Valor,
+                       const QString &Condicao)
 {
     try {
         TQueryBdeDbExpress qry(ConexaoOuPadrao(Connection));
@@ -140,8 +140,8 @@ int RetornaTipoAmbienteNFe(Db::TConnection *Connection, const QString &CodEmpres
         qry.Open();
         return qry.IsEmpty() ? 0 : InteiroOuZero(qry.FieldByName("TIPOAMBIENTE"));
     } catch (const std::exception &e) {
-        throw Rtl::Exception(QStringLiteral("Não foi possível consultar tipo de ambiente eletrônico.\r")
-                             + Rtl::ExceptionMessage(e));
+        throw Rtl::Exception(QStringLiteral("Não foi possível consultar tipo de ambiente eletrônico.\r") +
+                             Rtl::ExceptionMessage(e));
     }
 }
 
@@ -152,9 +152,9 @@ bool VerificaIntegracaoG2KA(Db::TConnection *Connection)
         return false;
     {
         TQueryBdeDbExpress qry(ConexaoOuPadrao(Connection));
-        if (!qry.CamposExistem(QStringLiteral("PARANFSE"),
-                               {QStringLiteral("TIPOAMBIENTE"), QStringLiteral("INTEGG2KA"),
-                                QStringLiteral("UTILIZAOFFLINEG2KA")}))
+        if (!qry.CamposExistem(
+                QStringLiteral("PARANFSE"),
+                {QStringLiteral("TIPOAMBIENTE"), QStringLiteral("INTEGG2KA"), QStringLiteral("UTILIZAOFFLINEG2KA")}))
             return false;
     }
     TQueryBdeDbExpress qry(ConexaoOuPadrao(Connection));
@@ -165,15 +165,16 @@ bool VerificaIntegracaoG2KA(Db::TConnection *Connection)
     if (qry.IsEmpty())
         return false;
     const int ambiente = InteiroOuZero(qry.FieldByName("TIPOAMBIENTE"));
-    return (ambiente == 1 || ambiente == 2) && qry.FieldByName("INTEGG2KA").AsString() == u"S"
-        && qry.FieldByName("UTILIZAOFFLINEG2KA").AsString() == u"S";
+    return (ambiente == 1 || ambiente == 2) && qry.FieldByName("INTEGG2KA").AsString() == u"S" &&
+        qry.FieldByName("UTILIZAOFFLINEG2KA").AsString() == u"S";
 }
 
 bool UtilizaREDF(Db::TConnection *Connection)
 {
     {
         TQueryBdeDbExpress qry(ConexaoOuPadrao(Connection));
-        if (!qry.TabelaExiste(QStringLiteral("PARANF")) || !qry.CampoExiste(QStringLiteral("PARANF"), QStringLiteral("UTILIZAREDF")))
+        if (!qry.TabelaExiste(QStringLiteral("PARANF")) ||
+            !qry.CampoExiste(QStringLiteral("PARANF"), QStringLiteral("UTILIZAREDF")))
             return false;
     }
     TQueryBdeDbExpress qry(ConexaoOuPadrao(Connection));
@@ -203,7 +204,8 @@ void RetornaCertificadoNFe(Db::TConnection *Connection, const QString &CodEmpres
         // No certificate for this machine: the company's first one serves.
     }
     TQueryBdeDbExpress qry(ConexaoOuPadrao(Connection));
-    qry.SQL().setText(QStringLiteral("SELECT TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = :PCODEMPRESA ORDER BY 1"));
+    qry.SQL().setText(
+        QStringLiteral("SELECT TEXTOCERTIFICADO FROM NFECERT WHERE CODEMPRESA = :PCODEMPRESA ORDER BY 1"));
     qry.ParamByName("PCODEMPRESA").setAsString(CodEmpresa);
     qry.Open();
     if (!qry.IsEmpty())
@@ -252,8 +254,7 @@ void MensagemDenegacaoNFe(const QString &CodEmpresa, const QString &NumNf, const
         Texto = TextoCurto ? QStringLiteral("Uso denegado: Destinatário não habilitado a operar na UF.")
                            : QStringLiteral("NF-e denegada, destinatário não habilitado a operar na UF.");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -282,14 +283,13 @@ void RetornaFusoHorario(bool ConsideraHorarioVerao, QString &Fuso)
     try {
         int horas = BiasMaquina() / 60;
         if (ConsideraHorarioVerao && HorarioVeraoAtivo()) {
-            const auto paraDiv =
-                ParametrosBO::TParametrosBO::get().getParaDiv(QStringLiteral("HORARIO_VERAO_ATIVO"));
+            const auto paraDiv = ParametrosBO::TParametrosBO::get().getParaDiv(QStringLiteral("HORARIO_VERAO_ATIVO"));
             if (paraDiv && paraDiv->RetornaCampoInteger() > 0)
                 horas -= 1;
         }
         // A zone east of Greenwich (negative bias) is written with "+" instead of a doubled sign.
-        Fuso = (horas < 0 ? QStringLiteral("+") : QStringLiteral("-"))
-            + QStringLiteral("%1:00").arg(std::abs(horas), 2, 10, QLatin1Char('0'));
+        Fuso = (horas < 0 ? QStringLiteral("+") : QStringLiteral("-")) +
+            QStringLiteral("%1:00").arg(std::abs(horas), 2, 10, QLatin1Char('0'));
     } catch (const std::exception &e) {
         throw Rtl::Exception(QStringLiteral("Erro ao buscar fuso horário:") + Rtl::ExceptionMessage(e));
     }
@@ -403,13 +403,13 @@ bool VerificaCaracteresInvalidosXML(const QString &Texto, const QString &NomeCam
 
     QString mensagem = QStringLiteral("No campo \"%1\"").arg(NomeCampo);
     if (encontrados.size() == 1)
-        mensagem += QStringLiteral(" o caractere ") + encontrados.first()
-            + QStringLiteral(" é considerado inválido para a geração de arquivos\r"
-                             "XML, como a NF-e e a integração OFF-Line, por isso deve ser removido. ");
+        mensagem += QStringLiteral(" o caractere ") + encontrados.first() +
+            QStringLiteral(" é considerado inválido para a geração de arquivos\r"
+                           "XML, como a NF-e e a integração OFF-Line, por isso deve ser removido. ");
     else
-        mensagem += QStringLiteral(" os caracteres ") + encontrados.join(QStringLiteral(", "))
-            + QStringLiteral(" são considerados inválidos para a geração de arquivos \r"
-                             "XML, como a NF-e e a integração OFF-Line, por isso devem ser removidos.");
+        mensagem += QStringLiteral(" os caracteres ") + encontrados.join(QStringLiteral(", ")) +
+            QStringLiteral(" são considerados inválidos para a geração de arquivos \r"
+                           "XML, como a NF-e e a integração OFF-Line, por isso devem ser removidos.");
     uMessageUtil::TMessageUtil::Alerta(mensagem);
     return true;
 }

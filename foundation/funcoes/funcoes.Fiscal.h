@@ -18,7 +18,7 @@ struct TListaServicosNfe {
     QString DescAtividade;
     QString codListaServico;
     QString DescListaServico;
-    double Aliquota = 0;   // ISS rate, percent
+    double Aliquota = 0; // ISS rate, percent
     bool Isento = false;
 };
 
@@ -30,8 +30,8 @@ bool TabelaExiste(Db::TConnection *Connection, const QString &Tabela);
 bool CampoExiste(Db::TConnection *Connection, const QString &Tabela, const QString &Campo);
 // Valor = text of Campo in the first row of Tabela, filtered by Condicao when it is not empty; empty
 // when no row. Tabela, Campo and Condicao come from the calling code, never from what a user typed.
-void RetornaValorCampo(const QString &Tabela, const QString &Campo, Db::TConnection *Connection,
-                       QString &Valor, const QString &Condicao);
+void RetornaValorCampo(const QString &Tabela, const QString &Campo, Db::TConnection *Connection, QString &Valor,
+                       const QString &Condicao);
 
 // ---- fiscal modules of the current company (EmpresaAtual) ----
 

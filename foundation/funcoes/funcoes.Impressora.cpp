@@ -115,15 +115,13 @@ void ligaEfeitos(TPrintFast &pf, bool negrito, bool expandido, bool xlp)
         pf.ImprComo(c[printfast::LigaXLP]);
 }
 
-template <class TDados>
-QString texto(TDados &ds, const char *campo)
+template <class TDados> QString texto(TDados &ds, const char *campo)
 {
     const auto f = ds.FindField(QLatin1String(campo));
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-template <class TDados>
-int inteiro(TDados &ds, const char *campo)
+template <class TDados> int inteiro(TDados &ds, const char *campo)
 {
     const auto f = ds.FindField(QLatin1String(campo));
     return f && !f->IsNull() ? f->AsInteger() : 0;
@@ -165,7 +163,10 @@ void DefineParametrosRelatorio(const QString &Sistema, const QString &OpcaoMenu,
     q.ParamByName(u"ConfigLocal").setAsString(ConfigLocal);
 }
 
-Db::TParam &ParametroRelatorio(const QString &Nome) { return consulta().ParamByName(Nome); }
+Db::TParam &ParametroRelatorio(const QString &Nome)
+{
+    return consulta().ParamByName(Nome);
+}
 
 bool UsaPreviewFastReport()
 {
@@ -182,7 +183,8 @@ QString OpcaoMenuImpressora(Db::TConnection *Conexao, const QString &OpcaoMenu)
     QueryBdeDbExpress::TQueryBdeDbExpress q(Conexao);
     q.SQL().setText(QStringLiteral("Select ConfigImpressoraPorFilial From ParaCad"));
     q.Open();
-    if (!q.IsEmpty() && q.FieldByName(u"CONFIGIMPRESSORAPORFILIAL").AsString().trimmed().toUpper() == QLatin1String("S"))
+    if (!q.IsEmpty() &&
+        q.FieldByName(u"CONFIGIMPRESSORAPORFILIAL").AsString().trimmed().toUpper() == QLatin1String("S"))
         return EmpresaAtual + OpcaoMenu;
     return OpcaoMenu;
 }
@@ -204,8 +206,7 @@ bool ConfiguraImpressoraRelatorio(TPrintFast &PrintFast, const QString &OpcaoMen
     const USessao::TSistema eSistema = USessao::TSessao::get().ESistema();
     const QString sistema = USessao::SiglaSistema(eSistema);
 
-    pf.setUtilizarFastReport(UsaPreviewFastReport() &&
-                             !(Rotina == QLatin1String("MARKUPANA") && Numero >= 20001));
+    pf.setUtilizarFastReport(UsaPreviewFastReport() && !(Rotina == QLatin1String("MARKUPANA") && Numero >= 20001));
     pf.SetPages(pendente.Paginas);
     pf.SetAllPages(pendente.TodasPaginas);
     pf.SetNameFilePage(pendente.ArquivoPaginas);
@@ -227,9 +228,9 @@ bool ConfiguraImpressoraRelatorio(TPrintFast &PrintFast, const QString &OpcaoMen
         ligaEfeitos(pf, pendente.Negrito == QLatin1String("True"), pendente.Expandido == QLatin1String("True"),
                     pendente.XL_P == QLatin1String("True"));
         // Used once; the Windows style and the landscape page stay for the next report.
-        for (QString *v : {&pendente.TamanhoForm, &pendente.LinhasCabecalho, &pendente.LinhasRodape, &pendente.Porta,
-                           &pendente.Compressao, &pendente.Negrito, &pendente.Expandido, &pendente.XL_P,
-                           &pendente.Impressora})
+        for (QString *v :
+             {&pendente.TamanhoForm, &pendente.LinhasCabecalho, &pendente.LinhasRodape, &pendente.Porta,
+              &pendente.Compressao, &pendente.Negrito, &pendente.Expandido, &pendente.XL_P, &pendente.Impressora})
             v->clear();
         if (abreLinha(RelatorP, sistema, OpcaoMenuImpressora(conexao, opcao))) {
             pf.setSistema(ParametroRelatorio(QStringLiteral("Sistema")).AsString());
@@ -274,8 +275,7 @@ bool ConfiguraImpressoraRelatorio(TPrintFast &PrintFast, const QString &OpcaoMen
     }
 
     Db::TClientDataSet &d = Padroes;
-    const bool temPadrao =
-        d.Active() && !d.IsEmpty() &&
+    const bool temPadrao = d.Active() && !d.IsEmpty() &&
         (d.Locate(QStringLiteral("SISTEMA;OPCAOMENU"), QVariantList{static_cast<int>(eSistema), opcao}) ||
          (d.First(), true));
     if (temPadrao) {

@@ -14,7 +14,7 @@ class TClientDataSet;
 class TConnection;
 class TParam;
 class TQuery;
-}
+} // namespace Db
 namespace printfast {
 class TPrintFast;
 }

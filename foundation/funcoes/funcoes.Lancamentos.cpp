@@ -99,8 +99,8 @@ void InsereMovlog(Db::TQuery &pQuery, const QString &pNomeTab, const QString &pC
             .setAsString(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     else {
         pQuery.ParamByName(pPrefixo + QStringLiteral("Data")).setAsDate(Rtl::Date());
-        pQuery.ParamByName(pPrefixo + QStringLiteral("Hora")).setAsString(
-            Rtl::FormatDateTime(Rtl::TFormatSettings().LongTimeFormat, Rtl::Now()).left(8));
+        pQuery.ParamByName(pPrefixo + QStringLiteral("Hora"))
+            .setAsString(Rtl::FormatDateTime(Rtl::TFormatSettings().LongTimeFormat, Rtl::Now()).left(8));
     }
     pQuery.ParamByName(pPrefixo + QStringLiteral("Sistema")).setAsString(USessao::SiglaSistema(SistemaAtual).left(3));
     pQuery.ParamByName(pPrefixo + QStringLiteral("Observacao")).setAsString(pObservacao.left(250));
@@ -117,8 +117,7 @@ void GravaMovlogCaixa(Db::TConnection &pConexao, const QString &pCodEmpresa, con
         return;
     const QString chave = (pCodEmpresa + pNumOrd + pNumDocOrig + SoNumero(pHistorico) + UsuarioAtual).left(60);
     Db::TQuery query(&pConexao);
-    InsereMovlog(query, QStringLiteral("MoviMen"), chave, AcaoMovlog(QStringLiteral("I")), pHistorico, true,
-                 QString());
+    InsereMovlog(query, QStringLiteral("MoviMen"), chave, AcaoMovlog(QStringLiteral("I")), pHistorico, true, QString());
 }
 
 void InsereMovimen(Db::TQuery &pQuery, const QString &pCodEmpresa, Rtl::TDateTime pData, const QString &pContaCx,
@@ -143,8 +142,8 @@ void InsereMovimen(Db::TQuery &pQuery, const QString &pCodEmpresa, Rtl::TDateTim
     pQuery.ParamByName(u"PValorMov").setAsFloat(pValorMov);
     pQuery.ParamByName(u"PNumDocOrig").setAsString(pNumDocOrig);
     pQuery.ParamByName(u"PLancAvulso").setAsString(pLancAvulso);
-    pQuery.ParamByName(u"PCodEmpresaDespesa").setAsString(pCodEmpresaDespesa.isEmpty() ? pCodEmpresa
-                                                                                       : pCodEmpresaDespesa);
+    pQuery.ParamByName(u"PCodEmpresaDespesa")
+        .setAsString(pCodEmpresaDespesa.isEmpty() ? pCodEmpresa : pCodEmpresaDespesa);
     pQuery.ParamByName(u"PSimulado").setAsString(pSimulado);
     pQuery.ParamByName(u"PCentroCusto").setAsString(pCentroCusto);
     pQuery.ParamByName(u"PUsuario").setAsString(UsuarioAtual);
@@ -196,10 +195,10 @@ void GravaMovimen(const QString &CodEmpresa, const QString &DataMovimento, const
 }
 
 void GravaMovimenQuery(const QString &CodEmpresa, const QString &DataMovimento, const QString &ContaCx,
-                       const QString &Historico, const QString &NumOrd, const QString &DC,
-                       const QString &NumDocOrig, const QString &LancAvulso, double ValorMov, Db::TQuery &Query,
-                       Db::TClientDataSet &Saldos, const QString &CodEmpresaDespesa, const QString &Simulado,
-                       const QString &CentroCusto, const QString &CodTurno)
+                       const QString &Historico, const QString &NumOrd, const QString &DC, const QString &NumDocOrig,
+                       const QString &LancAvulso, double ValorMov, Db::TQuery &Query, Db::TClientDataSet &Saldos,
+                       const QString &CodEmpresaDespesa, const QString &Simulado, const QString &CentroCusto,
+                       const QString &CodTurno)
 {
     if (!SaldoInicializado(Saldos, CodEmpresa, QStringLiteral("Este movimento não será realizado!")))
         return;
@@ -219,9 +218,9 @@ void GravaMoviBan(Db::TQuery &MoviBan, const QString &CodEmpresa, const QString 
                   const QString &Conta, const QString &DataMov, const QString &NumOrd, const QString &TipoLanc,
                   const QString &NumDoc, const QString &DC, double ValorMov, const QString &Conciliado,
                   const QString &LancAvulso, const QString &CodMoeda, const QString &CC, const QString &NumBord,
-                  const QString &NumOrd2, const QString &CtContab, const QString &Historico,
-                  Rtl::TDateTime DataHora, const QString &CentroCusto, const QString &NumDocOrig,
-                  const QString &CodEmpresaOrigem, bool Refdeposito, const QString &RotinaDeOrigem)
+                  const QString &NumOrd2, const QString &CtContab, const QString &Historico, Rtl::TDateTime DataHora,
+                  const QString &CentroCusto, const QString &NumDocOrig, const QString &CodEmpresaOrigem,
+                  bool Refdeposito, const QString &RotinaDeOrigem)
 {
     const Rtl::TDateTime data = Rtl::StrToDate(DataEmBranco(DataMov) ? DataMovimentoAtual : DataMov);
     Db::TConnection &conexao = Db::CheckedConnection(MoviBan.Connection());
@@ -268,22 +267,22 @@ void GravaMoviBan(Db::TQuery &MoviBan, const QString &CodEmpresa, const QString 
     gravacao.Commit();
 }
 
-void GravaMoviBanQuery(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco,
-                       const QString &CodAgen, const QString &Conta, const QString &DataMov, const QString &NumOrd,
-                       const QString &TipoLanc, const QString &NumDoc, const QString &DC, double ValorMov,
-                       const QString &Conciliado, const QString &LancAvulso, const QString &CodMoeda,
-                       const QString &CC, const QString &NumBord, const QString &NumOrd2, const QString &CtContab,
-                       const QString &Historico, Rtl::TDateTime DataHora, const QString &CentroCusto,
-                       const QString &CodEmpresaOrigem, const QString &RotinaDeOrigem)
+void GravaMoviBanQuery(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco, const QString &CodAgen,
+                       const QString &Conta, const QString &DataMov, const QString &NumOrd, const QString &TipoLanc,
+                       const QString &NumDoc, const QString &DC, double ValorMov, const QString &Conciliado,
+                       const QString &LancAvulso, const QString &CodMoeda, const QString &CC, const QString &NumBord,
+                       const QString &NumOrd2, const QString &CtContab, const QString &Historico,
+                       Rtl::TDateTime DataHora, const QString &CentroCusto, const QString &CodEmpresaOrigem,
+                       const QString &RotinaDeOrigem)
 {
     static const QStringList colunas = {
-        QStringLiteral("CodEmpresa"), QStringLiteral("CodBanco"),   QStringLiteral("CodAgen"),
-        QStringLiteral("Conta"),      QStringLiteral("DataMov"),    QStringLiteral("NumOrd"),
-        QStringLiteral("TipoLanc"),   QStringLiteral("NumDoc"),     QStringLiteral("DC"),
-        QStringLiteral("ValorMov"),   QStringLiteral("Conciliado"), QStringLiteral("LancAvulso"),
-        QStringLiteral("CodMoeda"),   QStringLiteral("CC"),         QStringLiteral("NumBord"),
-        QStringLiteral("NumOrd2"),    QStringLiteral("CtContab"),   QStringLiteral("Historico"),
-        QStringLiteral("DataHora"),   QStringLiteral("CentroCusto"), QStringLiteral("CodEmpresaOrigem"),
+        QStringLiteral("CodEmpresa"),    QStringLiteral("CodBanco"),    QStringLiteral("CodAgen"),
+        QStringLiteral("Conta"),         QStringLiteral("DataMov"),     QStringLiteral("NumOrd"),
+        QStringLiteral("TipoLanc"),      QStringLiteral("NumDoc"),      QStringLiteral("DC"),
+        QStringLiteral("ValorMov"),      QStringLiteral("Conciliado"),  QStringLiteral("LancAvulso"),
+        QStringLiteral("CodMoeda"),      QStringLiteral("CC"),          QStringLiteral("NumBord"),
+        QStringLiteral("NumOrd2"),       QStringLiteral("CtContab"),    QStringLiteral("Historico"),
+        QStringLiteral("DataHora"),      QStringLiteral("CentroCusto"), QStringLiteral("CodEmpresaOrigem"),
         QStringLiteral("RotinaDeOrigem")};
     const Rtl::TDateTime data = Rtl::StrToDate(DataMov);
     const int conta = CtContab.isEmpty() ? 0 : Rtl::StrToInt(CtContab);
@@ -300,9 +299,10 @@ void GravaMoviBanQuery(Db::TQuery &Query, const QString &CodEmpresa, const QStri
     Query.SQL().Clear();
     Query.SQL().Add(QStringLiteral("Insert Into MoviBan (") + colunas.join(QStringLiteral(", ")) + u')');
     Query.SQL().Add(QStringLiteral("Values (") + parametros.join(QStringLiteral(", ")) + u')');
-    const QString textos[] = {CodEmpresa, CodBanco, CodAgen, Conta, QString(), NumOrd, TipoLanc, NumDoc, DC,
-                              QString(), Conciliado, LancAvulso, CodMoeda, CC, NumBord, NumOrd2, QString(),
-                              Historico, QString(), CentroCusto, CodEmpresaOrigem, RotinaDeOrigem};
+    const QString textos[] = {CodEmpresa,    CodBanco, CodAgen,   Conta,      QString(),  NumOrd,      TipoLanc,
+                              NumDoc,        DC,       QString(), Conciliado, LancAvulso, CodMoeda,    CC,
+                              NumBord,       NumOrd2,  QString(), Historico,  QString(),  CentroCusto, CodEmpresaOrigem,
+                              RotinaDeOrigem};
     for (int i = 0; i < colunas.size(); ++i)
         Query.ParamByName(QStringLiteral("P") + colunas[i]).setAsString(textos[i]);
     Query.ParamByName(u"PDataMov").setAsDate(data);
@@ -313,9 +313,9 @@ void GravaMoviBanQuery(Db::TQuery &Query, const QString &CodEmpresa, const QStri
     gravacao.Commit();
 }
 
-bool PesquisaMoviBan(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco,
-                     const QString &CodAgen, const QString &Conta, const QString &DataMov, const QString &NumOrd,
-                     const QString &TipoLanc, const QString &NumDoc)
+bool PesquisaMoviBan(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco, const QString &CodAgen,
+                     const QString &Conta, const QString &DataMov, const QString &NumOrd, const QString &TipoLanc,
+                     const QString &NumDoc)
 {
     try {
         QStringList condicoes{QStringLiteral("CodBanco = :PCodBanco"), QStringLiteral("CodAgen = :PCodAgen"),
@@ -358,9 +358,9 @@ bool PesquisaMoviBan(Db::TQuery &Query, const QString &CodEmpresa, const QString
 
 bool FGrava_MvGeral(Db::TStoredProc &StoredProc, const QString &CodEmpresa, const QString &CodProd,
                     const QString &CodGrade, Rtl::TDateTime Dt_Movimento, const QString &TipoAgente,
-                    const QString &CodigoAgente, const QString &TipoMov, const QString &Documento,
-                    double Quantidade, double PrecoCusto, double PrecoVenda, double PrecoEntrada,
-                    const QString &Turno, const QString &UnidadeSaida, const QString &Converter_Quant_Preco,
+                    const QString &CodigoAgente, const QString &TipoMov, const QString &Documento, double Quantidade,
+                    double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString &Turno,
+                    const QString &UnidadeSaida, const QString &Converter_Quant_Preco,
                     const QString &Baixar_Outro_Produto, const QString &Operacao)
 {
     Depura(QStringLiteral("Inicio FGrava_MvGeral [funcoes]"));
@@ -432,9 +432,8 @@ bool FGrava_MvGeral(Db::TStoredProc &StoredProc, const QString &CodEmpresa, cons
                         throw;
                     }
                 }
-                const int aleatoria = EsperaDeadlock.Aleatoria > 0
-                                          ? QRandomGenerator::global()->bounded(EsperaDeadlock.Aleatoria)
-                                          : 0;
+                const int aleatoria =
+                    EsperaDeadlock.Aleatoria > 0 ? QRandomGenerator::global()->bounded(EsperaDeadlock.Aleatoria) : 0;
                 QThread::msleep(static_cast<unsigned long>(std::max(0, EsperaDeadlock.Base + aleatoria)));
             }
         }
@@ -443,8 +442,8 @@ bool FGrava_MvGeral(Db::TStoredProc &StoredProc, const QString &CodEmpresa, cons
         gravacao.Commit();
     } catch (const std::exception &e) {
         const QString conselho = Rtl::StrToIntDef(QStringLiteral("0") + TipoMov, 0) < 50
-                                     ? QStringLiteral("Exclua o produto e inclua novamente!")
-                                     : QStringLiteral("Cancele o faturamento e fature novamente o pedido!");
+            ? QStringLiteral("Exclua o produto e inclua novamente!")
+            : QStringLiteral("Cancele o faturamento e fature novamente o pedido!");
         TMessageUtil::Informacao(cabecalho + QStringLiteral("\r\n") + Rtl::ExceptionMessage(e) +
                                  QStringLiteral("\r\n") + conselho);
         return false;

@@ -39,10 +39,10 @@ void GravaMovimen(const QString &CodEmpresa, const QString &DataMovimento, const
                   const QString &CodTurno = QString());
 // The same without the blank-date replacement and the balance-start check.
 void GravaMovimenQuery(const QString &CodEmpresa, const QString &DataMovimento, const QString &ContaCx,
-                       const QString &Historico, const QString &NumOrd, const QString &DC,
-                       const QString &NumDocOrig, const QString &LancAvulso, double ValorMov, Db::TQuery &Query,
-                       Db::TClientDataSet &Saldos, const QString &CodEmpresaDespesa, const QString &Simulado,
-                       const QString &CentroCusto, const QString &CodTurno = QString());
+                       const QString &Historico, const QString &NumOrd, const QString &DC, const QString &NumDocOrig,
+                       const QString &LancAvulso, double ValorMov, Db::TQuery &Query, Db::TClientDataSet &Saldos,
+                       const QString &CodEmpresaDespesa, const QString &Simulado, const QString &CentroCusto,
+                       const QString &CodTurno = QString());
 
 // ---- bank ----
 
@@ -52,22 +52,22 @@ void GravaMoviBan(Db::TQuery &MoviBan, const QString &CodEmpresa, const QString 
                   const QString &Conta, const QString &DataMov, const QString &NumOrd, const QString &TipoLanc,
                   const QString &NumDoc, const QString &DC, double ValorMov, const QString &Conciliado,
                   const QString &LancAvulso, const QString &CodMoeda, const QString &CC, const QString &NumBord,
-                  const QString &NumOrd2, const QString &CtContab, const QString &Historico,
-                  Rtl::TDateTime DataHora, const QString &CentroCusto, const QString &NumDocOrig,
-                  const QString &CodEmpresaOrigem, bool Refdeposito, const QString &RotinaDeOrigem);
+                  const QString &NumOrd2, const QString &CtContab, const QString &Historico, Rtl::TDateTime DataHora,
+                  const QString &CentroCusto, const QString &NumDocOrig, const QString &CodEmpresaOrigem,
+                  bool Refdeposito, const QString &RotinaDeOrigem);
 // Writes the 22 columns through Query; CTCONTAB is 0 for an empty text, DATAHORA keeps the minute.
-void GravaMoviBanQuery(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco,
-                       const QString &CodAgen, const QString &Conta, const QString &DataMov, const QString &NumOrd,
-                       const QString &TipoLanc, const QString &NumDoc, const QString &DC, double ValorMov,
-                       const QString &Conciliado, const QString &LancAvulso, const QString &CodMoeda,
-                       const QString &CC, const QString &NumBord, const QString &NumOrd2, const QString &CtContab,
-                       const QString &Historico, Rtl::TDateTime DataHora, const QString &CentroCusto,
-                       const QString &CodEmpresaOrigem, const QString &RotinaDeOrigem);
+void GravaMoviBanQuery(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco, const QString &CodAgen,
+                       const QString &Conta, const QString &DataMov, const QString &NumOrd, const QString &TipoLanc,
+                       const QString &NumDoc, const QString &DC, double ValorMov, const QString &Conciliado,
+                       const QString &LancAvulso, const QString &CodMoeda, const QString &CC, const QString &NumBord,
+                       const QString &NumOrd2, const QString &CtContab, const QString &Historico,
+                       Rtl::TDateTime DataHora, const QString &CentroCusto, const QString &CodEmpresaOrigem,
+                       const QString &RotinaDeOrigem);
 // Opens Query on the movements of the account, narrowed by every other argument that is not empty; true
 // when a row came back. Any failure answers false.
-bool PesquisaMoviBan(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco,
-                     const QString &CodAgen, const QString &Conta, const QString &DataMov, const QString &NumOrd,
-                     const QString &TipoLanc, const QString &NumDoc);
+bool PesquisaMoviBan(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodBanco, const QString &CodAgen,
+                     const QString &Conta, const QString &DataMov, const QString &NumOrd, const QString &TipoLanc,
+                     const QString &NumDoc);
 
 // ---- stock ----
 
@@ -76,9 +76,9 @@ bool PesquisaMoviBan(Db::TQuery &Query, const QString &CodEmpresa, const QString
 // wrong with advice and answers false; nothing of the movement stays written.
 bool FGrava_MvGeral(Db::TStoredProc &StoredProc, const QString &CodEmpresa, const QString &CodProd,
                     const QString &CodGrade, Rtl::TDateTime Dt_Movimento, const QString &TipoAgente,
-                    const QString &CodigoAgente, const QString &TipoMov, const QString &Documento,
-                    double Quantidade, double PrecoCusto, double PrecoVenda, double PrecoEntrada,
-                    const QString &Turno, const QString &UnidadeSaida, const QString &Converter_Quant_Preco,
+                    const QString &CodigoAgente, const QString &TipoMov, const QString &Documento, double Quantidade,
+                    double PrecoCusto, double PrecoVenda, double PrecoEntrada, const QString &Turno,
+                    const QString &UnidadeSaida, const QString &Converter_Quant_Preco,
                     const QString &Baixar_Outro_Produto, const QString &Operacao);
 // Opens Query on MVGERAL of the company (zero-filled to 2) and of every other argument that is not empty
 // (CodProd zero-filled to 6); true when a row came back.

@@ -74,8 +74,8 @@ void MontaColunas(const QStringList &Campos, Db::TDataSetModel &Grid, bool Local
         else if (campo == QLatin1String("PRINCIPALFORNEC")) {
             Grid.setColumnTitle(campo, QStringLiteral("CODFORNEC"));
             colunas << QStringLiteral("FORNECEDOR");
-        } else if (campo == QLatin1String("LUCRO") || campo == QLatin1String("LUCRO2")
-                   || campo == QLatin1String("LUCRO3") || campo == QLatin1String("LUCRO4"))
+        } else if (campo == QLatin1String("LUCRO") || campo == QLatin1String("LUCRO2") ||
+                   campo == QLatin1String("LUCRO3") || campo == QLatin1String("LUCRO4"))
             Grid.setColumnTitle(campo, campo + QStringLiteral(" %"));
         else if (LocalizacaoDupla && campo == QLatin1String("LOCALIZACAO"))
             colunas << QStringLiteral("LOCALIZACAO");
@@ -120,8 +120,8 @@ bool ControlaGrade(Db::TConnection *Connection)
     return !q.IsEmpty() && q.FieldByName("ControleGrade").AsString() == QLatin1String("S");
 }
 
-bool Localiza(QString &Codigo, Db::TQuery &Query, const QString &Chave1, const QString &Chave2,
-              const QString &Chave3, int Tecla, QString &ChaveUsada, bool SoAtivos)
+bool Localiza(QString &Codigo, Db::TQuery &Query, const QString &Chave1, const QString &Chave2, const QString &Chave3,
+              int Tecla, QString &ChaveUsada, bool SoAtivos)
 {
     Codigo = Codigo.toUpper();
     if (Codigo.isEmpty())
@@ -181,7 +181,8 @@ bool Localiza(QString &Codigo, Db::TQuery &Query, const QString &Chave1, const Q
     QString alvo;
     if (ControlaGrade(Query.Connection())) {
         Query.Close();
-        Query.SQL().setText(QStringLiteral("select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"));
+        Query.SQL().setText(
+            QStringLiteral("select ProdGrade.codprod from prodgrade where prodgrade.codbarra = :CodBarra"));
         Query.ParamByName("CodBarra").setAsString(digitado);
         Query.Open();
         Codigo = Query.IsEmpty() ? QString() : Query.FieldByName("codprod").AsString().trimmed();
@@ -239,9 +240,9 @@ void MontaPesquisa(Db::TQuery &QueryConfig, Db::TQuery &QueryPesquisa, const QSt
     try {
         campos = LeCampos(QueryConfig, Tabela);
     } catch (const std::exception &e) {
-        uMessageUtil::TMessageUtil::Erro(QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:")
-                                         + LB + Rtl::ExceptionMessage(e) + LB
-                                         + QStringLiteral("Entre em contato com o suporte!"));
+        uMessageUtil::TMessageUtil::Erro(
+            QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:") + LB +
+            Rtl::ExceptionMessage(e) + LB + QStringLiteral("Entre em contato com o suporte!"));
         return;
     }
 
@@ -265,8 +266,8 @@ void MontaPesquisa(Db::TQuery &QueryConfig, Db::TQuery &QueryPesquisa, const QSt
         // The customer search finds its row by this code, shown or not.
         if (cliente && !campos.contains(QLatin1String("CODCLIENTE")))
             nomes << QStringLiteral("CODCLIENTE");
-        sql = QStringLiteral("select") + LB + nomes.join(QStringLiteral(",") + LB) + LB + LB
-              + QStringLiteral("from ") + Tabela + LB;
+        sql = QStringLiteral("select") + LB + nomes.join(QStringLiteral(",") + LB) + LB + LB + QStringLiteral("from ") +
+            Tabela + LB;
         if (comCidade)
             sql += QStringLiteral("left join CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE") + LB;
     }
@@ -301,7 +302,7 @@ void OrdenaGrid(QTableWidget &Grid, int Coluna, int NumColunas, int Tipo)
             if (QTableWidgetItem *item = Grid.item(i + 1, c))
                 item->setText(linhas[i].Celulas.at(c));
             else
-                Grid.setItem(i + 1, c, new QTableWidgetItem(linhas[i].Celulas.at(c)));   // the grid owns it
+                Grid.setItem(i + 1, c, new QTableWidgetItem(linhas[i].Celulas.at(c))); // the grid owns it
         }
     }
 }
@@ -332,8 +333,8 @@ bool LocalizaProduto(QString &Codigo, Db::TQuery &Query, Db::TQuery &Parametros,
                     ChaveUsada, SoAtivos);
 }
 
-bool LocalizaProduto(QString &Codigo, Db::TQuery &Query, Db::TClientDataSet &Parametros, int Tecla,
-                     QString &ChaveUsada, bool SoAtivos)
+bool LocalizaProduto(QString &Codigo, Db::TQuery &Query, Db::TClientDataSet &Parametros, int Tecla, QString &ChaveUsada,
+                     bool SoAtivos)
 {
     return Localiza(Codigo, Query, Parametros.FieldByName("Chave1").AsString(),
                     Parametros.FieldByName("Chave2").AsString(), Parametros.FieldByName("Chave3").AsString(), Tecla,

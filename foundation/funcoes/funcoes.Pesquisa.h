@@ -45,8 +45,7 @@ void MontaColunasPesquisa(Db::TQuery &QueryConfig, Db::TClientDataSet &QueryPesq
 
 // Puts the statement of the fields configured for Tabela into QueryPesquisa (left closed) and rebuilds
 // the grid's columns. A failed read of the configuration shows the error box and changes nothing.
-void MontaPesquisa(Db::TQuery &QueryConfig, Db::TQuery &QueryPesquisa, const QString &Tabela,
-                   Db::TDataSetModel &Grid);
+void MontaPesquisa(Db::TQuery &QueryConfig, Db::TQuery &QueryPesquisa, const QString &Tabela, Db::TDataSetModel &Grid);
 
 // Re-orders the data rows (row 0 is the title row) of a string grid by column Coluna, moving the first
 // NumColunas cells of each row. Tipo 1: the cells are numbers ("1.234,56"); 2: dates dd/mm/yyyy; other:
@@ -64,8 +63,8 @@ void DesenhaCelulaDireita(QPainter &Canvas, QTableWidget &Grid, int Coluna, int 
 // Tecla 13 is Enter. SoAtivos skips products marked inactive.
 bool LocalizaProduto(QString &Codigo, Db::TQuery &Query, Db::TQuery &Parametros, int Tecla, QString &ChaveUsada,
                      bool SoAtivos);
-bool LocalizaProduto(QString &Codigo, Db::TQuery &Query, Db::TClientDataSet &Parametros, int Tecla,
-                     QString &ChaveUsada, bool SoAtivos);
+bool LocalizaProduto(QString &Codigo, Db::TQuery &Query, Db::TClientDataSet &Parametros, int Tecla, QString &ChaveUsada,
+                     bool SoAtivos);
 
 // Texto with blanks in front up to Tamanho characters; a longer text comes back whole.
 QString CompletaEsquerda(int Tamanho, const QString &Texto);

@@ -35,47 +35,171 @@ Db::TConnection &ConexaoOuPadrao(Db::TConnection *pConexao)
 const QStringList &ColunasPreco()
 {
     static const QStringList colunas = {
-        QStringLiteral("PRECO"),          QStringLiteral("PRECO2"),          QStringLiteral("PRECO3"),
-        QStringLiteral("PRECO4"),         QStringLiteral("DESCRICAOPRECO"),  QStringLiteral("DESCRICAOPRECO2"),
+        QStringLiteral("PRECO"),           QStringLiteral("PRECO2"),          QStringLiteral("PRECO3"),
+        QStringLiteral("PRECO4"),          QStringLiteral("DESCRICAOPRECO"),  QStringLiteral("DESCRICAOPRECO2"),
         QStringLiteral("DESCRICAOPRECO3"), QStringLiteral("DESCRICAOPRECO4"), QStringLiteral("LUCRO"),
-        QStringLiteral("LUCRO2"),         QStringLiteral("LUCRO3"),          QStringLiteral("LUCRO4"),
-        QStringLiteral("DATAINIPROMO"),   QStringLiteral("DATAFIMPROMO"),    QStringLiteral("PRECOPROMO")};
+        QStringLiteral("LUCRO2"),          QStringLiteral("LUCRO3"),          QStringLiteral("LUCRO4"),
+        QStringLiteral("DATAINIPROMO"),    QStringLiteral("DATAFIMPROMO"),    QStringLiteral("PRECOPROMO")};
     return colunas;
 }
 
-const char *const kColunasProduto[] = {
-    "CODPROD", "DESCRICAO", "ACEITAPRECOZERO", "CODSEGMENTOSUBTRIBSAIDA", "DVV", "NOTA_ULT_ENT3",
-    "SEGMENTOICMDIVERSOS", "ALIQICMSDIVERSOS", "CODSUBGRUPO", "EMBALAGEM", "PERC_IVA", "SEGMENTOICMLUCRO",
-    "SOLICITA_QUANTIDADE_ADICIONAL", "ALIQICMSDIVERSOS2", "CODTRIBUT00", "ENVIADO", "PERCBASESUBSTRIBSAIDA",
-    "SUBSTRIB", "ALIQICMSPDV", "CODTRIBUT01", "ESTMAXIMO", "PERCBASESUBSTRIBSAIDAR1", "SUBSTRIBSAIDA",
-    "ALIQICMSREG00", "CODTRIBUT02", "ESTMINIMO", "PERCBASESUBSTRIBSAIDAR2", "SUBSTRIBSAIDAR1", "ALIQICMSREG01",
-    "CODTRIBUT03", "FATORCONVBAIXA", "PERCBASESUBSTRIBSAIDAR3", "SUBSTRIBSAIDAR2", "ALIQICMSREG02",
-    "CODTRIBUTDIVERSOS", "FATORCONVERSAO", "PERCBASESUBSTRIBSAIDAR4", "SUBSTRIBSAIDAR3", "ALIQICMSREG03",
-    "CODTRIBUTDIVERSOS2", "FORNEC_ULT_ENT1", "PERCICMMARGEMLUCRO", "SUBSTRIBSAIDAR4", "ALIQINTERNAICMLUCRO",
-    "CODVOLUME", "FORNEC_ULT_ENT2", "PERCICMSSUBSTRIBSAIDA", "SUGESTAO", "ALIQIPI", "COMISSAO", "FORNEC_ULT_ENT3",
-    "PERCICMSSUBSTRIBSAIDAR1", "TEMSUBITENS", "ALIQISS", "COMISSAOVLR", "FRACIONADO", "PERCICMSSUBSTRIBSAIDAR2",
-    "TIPODIVERSOS", "ATIVO", "CONSIDERACOMISSAO", "GARANTIA", "PERCICMSSUBSTRIBSAIDAR3", "TIPOENTREGA",
-    "BASEICMSDIVERSOS", "CONTACXA", "GRADE", "PERCICMSSUBSTRIBSAIDAR4", "TIPOLISTA", "BASEICMSDIVERSOS2",
-    "CONTROLELOTE", "ITEMPORTARIA790", "PERCPERDA", "TIPOMEDICAMENTO", "BASEICMSREG00", "CONTROLESERIE",
-    "ITEMPORTARIAFORAUF", "PESO", "TIPOPROD", "BASEICMSREG01", "CUSTODOLAR", "LIMFIMLOTEENTREGA", "PR_ULT_ENT1",
-    "UNIDADEENT", "BASEICMSREG02", "CUSTOOPERC", "LIMINILOTEENTREGA", "PR_ULT_ENT2", "UNIDADEMULTIPLO",
-    "BASEICMSREG03", "DATA_ULT_ALTERACAO", "LUCROPREVISTO", "PR_ULT_ENT3", "UNIDADESAIDA", "CAMPOLIVRE1",
-    "DATA_ULT_ENT1", "LUCROSUBSTRIB", "PRECO_ANTERIOR", "VALORIPI", "CAMPOLIVRE2", "DATA_ULT_ENT2", "MENSAGEM00",
-    "PRECODOLAR", "VLRCOBRAROPER", "CAMPOLIVRE3", "DATA_ULT_ENT3", "MENSAGEM01", "CAMPOLIVRE4",
-    "DATA_ULT_REAJUSTE", "MENSAGEM02", "PRINCIPALFORNEC", "CODCLASFIS", "DESCONTOMAXIMO", "MENSAGEM03",
-    "PRODBALANCA", "CODFABRIC", "DESCPERCPADRAO", "MENSAGEMDIVERSOS", "PRODBLOQUEADO", "CODFRETE",
-    "MENSAGEMDIVERSOS2", "QUANT_ULT_ENT1", "CODGENEROITEM", "DESCRICAO2", "MULTDIVBAIXA", "QUANT_ULT_ENT2",
-    "CODGRUPO", "DESCRICAO3", "MULTDIVIDE", "QUANT_ULT_ENT3", "CODLOCAL", "DIASESTMAXIMO", "MULTIPLO", "REDUTOR",
-    "DIASESTMINIMO", "NOTA_ULT_ENT1", "REFERENCIA", "CODPRODBAIXA", "DT_CADASTRO", "NOTA_ULT_ENT2",
-    "REFFABRICANTE", "OBSERVACAO", "CODTIPOPRODUTO", "PERCIVASUBSTRIBSAIDA", "PERCIVASUBSTRIBSAIDA1",
-    "PERCIVASUBSTRIBSAIDA2", "PERCIVASUBSTRIBSAIDA3", "PERCIVASUBSTRIBSAIDA4", "CODENQIPI", "ESCALARELEVANTE",
-    "PERCPADRAODIFERIMENTO"};
+const char *const kColunasProduto[] = {"CODPROD",
+                                       "DESCRICAO",
+                                       "ACEITAPRECOZERO",
+                                       "CODSEGMENTOSUBTRIBSAIDA",
+                                       "DVV",
+                                       "NOTA_ULT_ENT3",
+                                       "SEGMENTOICMDIVERSOS",
+                                       "ALIQICMSDIVERSOS",
+                                       "CODSUBGRUPO",
+                                       "EMBALAGEM",
+                                       "PERC_IVA",
+                                       "SEGMENTOICMLUCRO",
+                                       "SOLICITA_QUANTIDADE_ADICIONAL",
+                                       "ALIQICMSDIVERSOS2",
+                                       "CODTRIBUT00",
+                                       "ENVIADO",
+                                       "PERCBASESUBSTRIBSAIDA",
+                                       "SUBSTRIB",
+                                       "ALIQICMSPDV",
+                                       "CODTRIBUT01",
+                                       "ESTMAXIMO",
+                                       "PERCBASESUBSTRIBSAIDAR1",
+                                       "SUBSTRIBSAIDA",
+                                       "ALIQICMSREG00",
+                                       "CODTRIBUT02",
+                                       "ESTMINIMO",
+                                       "PERCBASESUBSTRIBSAIDAR2",
+                                       "SUBSTRIBSAIDAR1",
+                                       "ALIQICMSREG01",
+                                       "CODTRIBUT03",
+                                       "FATORCONVBAIXA",
+                                       "PERCBASESUBSTRIBSAIDAR3",
+                                       "SUBSTRIBSAIDAR2",
+                                       "ALIQICMSREG02",
+                                       "CODTRIBUTDIVERSOS",
+                                       "FATORCONVERSAO",
+                                       "PERCBASESUBSTRIBSAIDAR4",
+                                       "SUBSTRIBSAIDAR3",
+                                       "ALIQICMSREG03",
+                                       "CODTRIBUTDIVERSOS2",
+                                       "FORNEC_ULT_ENT1",
+                                       "PERCICMMARGEMLUCRO",
+                                       "SUBSTRIBSAIDAR4",
+                                       "ALIQINTERNAICMLUCRO",
+                                       "CODVOLUME",
+                                       "FORNEC_ULT_ENT2",
+                                       "PERCICMSSUBSTRIBSAIDA",
+                                       "SUGESTAO",
+                                       "ALIQIPI",
+                                       "COMISSAO",
+                                       "FORNEC_ULT_ENT3",
+                                       "PERCICMSSUBSTRIBSAIDAR1",
+                                       "TEMSUBITENS",
+                                       "ALIQISS",
+                                       "COMISSAOVLR",
+                                       "FRACIONADO",
+                                       "PERCICMSSUBSTRIBSAIDAR2",
+                                       "TIPODIVERSOS",
+                                       "ATIVO",
+                                       "CONSIDERACOMISSAO",
+                                       "GARANTIA",
+                                       "PERCICMSSUBSTRIBSAIDAR3",
+                                       "TIPOENTREGA",
+                                       "BASEICMSDIVERSOS",
+                                       "CONTACXA",
+                                       "GRADE",
+                                       "PERCICMSSUBSTRIBSAIDAR4",
+                                       "TIPOLISTA",
+                                       "BASEICMSDIVERSOS2",
+                                       "CONTROLELOTE",
+                                       "ITEMPORTARIA790",
+                                       "PERCPERDA",
+                                       "TIPOMEDICAMENTO",
+                                       "BASEICMSREG00",
+                                       "CONTROLESERIE",
+                                       "ITEMPORTARIAFORAUF",
+                                       "PESO",
+                                       "TIPOPROD",
+                                       "BASEICMSREG01",
+                                       "CUSTODOLAR",
+                                       "LIMFIMLOTEENTREGA",
+                                       "PR_ULT_ENT1",
+                                       "UNIDADEENT",
+                                       "BASEICMSREG02",
+                                       "CUSTOOPERC",
+                                       "LIMINILOTEENTREGA",
+                                       "PR_ULT_ENT2",
+                                       "UNIDADEMULTIPLO",
+                                       "BASEICMSREG03",
+                                       "DATA_ULT_ALTERACAO",
+                                       "LUCROPREVISTO",
+                                       "PR_ULT_ENT3",
+                                       "UNIDADESAIDA",
+                                       "CAMPOLIVRE1",
+                                       "DATA_ULT_ENT1",
+                                       "LUCROSUBSTRIB",
+                                       "PRECO_ANTERIOR",
+                                       "VALORIPI",
+                                       "CAMPOLIVRE2",
+                                       "DATA_ULT_ENT2",
+                                       "MENSAGEM00",
+                                       "PRECODOLAR",
+                                       "VLRCOBRAROPER",
+                                       "CAMPOLIVRE3",
+                                       "DATA_ULT_ENT3",
+                                       "MENSAGEM01",
+                                       "CAMPOLIVRE4",
+                                       "DATA_ULT_REAJUSTE",
+                                       "MENSAGEM02",
+                                       "PRINCIPALFORNEC",
+                                       "CODCLASFIS",
+                                       "DESCONTOMAXIMO",
+                                       "MENSAGEM03",
+                                       "PRODBALANCA",
+                                       "CODFABRIC",
+                                       "DESCPERCPADRAO",
+                                       "MENSAGEMDIVERSOS",
+                                       "PRODBLOQUEADO",
+                                       "CODFRETE",
+                                       "MENSAGEMDIVERSOS2",
+                                       "QUANT_ULT_ENT1",
+                                       "CODGENEROITEM",
+                                       "DESCRICAO2",
+                                       "MULTDIVBAIXA",
+                                       "QUANT_ULT_ENT2",
+                                       "CODGRUPO",
+                                       "DESCRICAO3",
+                                       "MULTDIVIDE",
+                                       "QUANT_ULT_ENT3",
+                                       "CODLOCAL",
+                                       "DIASESTMAXIMO",
+                                       "MULTIPLO",
+                                       "REDUTOR",
+                                       "DIASESTMINIMO",
+                                       "NOTA_ULT_ENT1",
+                                       "REFERENCIA",
+                                       "CODPRODBAIXA",
+                                       "DT_CADASTRO",
+                                       "NOTA_ULT_ENT2",
+                                       "REFFABRICANTE",
+                                       "OBSERVACAO",
+                                       "CODTIPOPRODUTO",
+                                       "PERCIVASUBSTRIBSAIDA",
+                                       "PERCIVASUBSTRIBSAIDA1",
+                                       "PERCIVASUBSTRIBSAIDA2",
+                                       "PERCIVASUBSTRIBSAIDA3",
+                                       "PERCIVASUBSTRIBSAIDA4",
+                                       "CODENQIPI",
+                                       "ESCALARELEVANTE",
+                                       "PERCPADRAODIFERIMENTO"};
 
 // The price columns of the product screens, in the select's order; HORAINICPROMOCAO is PRODUTO's alone.
 const char *const kColunasPrecoSelect[] = {
-    "LUCRO", "LUCRO2", "LUCRO3", "LUCRO4", "HORAINICPROMOCAO", "PRECO", "PRECO2", "PRECO3", "PRECO4",
-    "DESCRICAOPRECO", "DESCRICAOPRECO2", "DESCRICAOPRECO3", "DESCRICAOPRECO4", "PRECOPROMO", "DATAFIMPROMO",
-    "DATAINIPROMO", "MARKUPPRECO1", "MARKUPPRECO2", "MARKUPPRECO3", "MARKUPPRECO4"};
+    "LUCRO",           "LUCRO2",          "LUCRO3",          "LUCRO4",       "HORAINICPROMOCAO",
+    "PRECO",           "PRECO2",          "PRECO3",          "PRECO4",       "DESCRICAOPRECO",
+    "DESCRICAOPRECO2", "DESCRICAOPRECO3", "DESCRICAOPRECO4", "PRECOPROMO",   "DATAFIMPROMO",
+    "DATAINIPROMO",    "MARKUPPRECO1",    "MARKUPPRECO2",    "MARKUPPRECO3", "MARKUPPRECO4"};
 
 } // namespace
 
@@ -89,8 +213,8 @@ bool ValidaFracionamento(const QString &CodProd, const QString &Quantidade)
     Db::TQuery parafat(&conexao);
     parafat.SQL().setText(QStringLiteral("Select First 1 ControlaProdutoFracionado From ParaFat"));
     parafat.Open();
-    const QString controle = parafat.IsEmpty() ? QString()
-                                               : parafat.FieldByName(u"ControlaProdutoFracionado").AsString();
+    const QString controle =
+        parafat.IsEmpty() ? QString() : parafat.FieldByName(u"ControlaProdutoFracionado").AsString();
 
     Db::TQuery produto(&conexao);
     produto.SQL().setText(QStringLiteral("Select Fracionado, CodProdBaixa From Produto Where CodProd = :PCodProd"));
@@ -134,7 +258,7 @@ void MontaSelectProduto(const QString &PrecoPorFilial, QString &Sql)
         linhas << QStringLiteral("From Produto");
         linhas << QStringLiteral("Left Join PrecoFilial On (PrecoFilial.CodProd = Produto.CodProd And "
                                  "PrecoFilial.CodEmpresa = ") +
-                      Db::QuoteLiteral(EmpresaAtual) + u')';
+                Db::QuoteLiteral(EmpresaAtual) + u')';
     } else {
         linhas << QStringLiteral("From PRODUTO ");
     }
@@ -197,20 +321,15 @@ void RetornaMD5Arquivo(const QString &NomeArquivo, QString &Md5)
     Md5 = UManipulaMD5::GeraMD5HexArquivo(NomeArquivo);
 }
 
-QByteArray TextoEspelhoEstoque(const QString &CodProd, const QString &Descricao, const QString &Data,
-                               double Estoque)
+QByteArray TextoEspelhoEstoque(const QString &CodProd, const QString &Descricao, const QString &Data, double Estoque)
 {
     const QString tracos(44, u'-');
-    const QStringList linhas{tracos,
-                             QStringLiteral("Codigo Mercadoria: ") + CodProd,
-                             tracos,
-                             QStringLiteral("Descricao Mercadoria: ") + Descricao,
-                             tracos,
-                             QStringLiteral("Quantidade Estoque: ") +
-                                 Rtl::FormatFloat(QStringLiteral("0.000"), Estoque),
-                             tracos,
-                             QStringLiteral("Data Estoque: ") + Data,
-                             tracos};
+    const QStringList linhas{
+        tracos, QStringLiteral("Codigo Mercadoria: ") + CodProd,
+        tracos, QStringLiteral("Descricao Mercadoria: ") + Descricao,
+        tracos, QStringLiteral("Quantidade Estoque: ") + Rtl::FormatFloat(QStringLiteral("0.000"), Estoque),
+        tracos, QStringLiteral("Data Estoque: ") + Data,
+        tracos};
     return Rtl::ToWin1252OrThrow(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
@@ -225,8 +344,8 @@ void GeraEspelhoEstoque(const QString &CodProd, const QString &Descricao, const 
     }
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::WriteOnly))
-        throw Rtl::EInOutError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                                   .arg(nome, arquivo.errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(nome, arquivo.errorString()));
     arquivo.write(TextoEspelhoEstoque(CodProd, Descricao, Data, Estoque));
     arquivo.close();
     try {
@@ -314,7 +433,7 @@ bool PedidoAutorizadoRemotamente(const QString &CodPedido, const QString &CodEmp
     } catch (const std::exception &e) {
         const QString texto = QStringLiteral("Houve um problema ao consultar se o pedido foi autorizado "
                                              "remotamente.\r") +
-                              Rtl::ExceptionMessage(e) + u'\r' + Rtl::ExceptionClassName(e);
+            Rtl::ExceptionMessage(e) + u'\r' + Rtl::ExceptionClassName(e);
         if (const auto *banco = dynamic_cast<const Db::EDatabaseError *>(&e))
             throw Db::EDatabaseError(texto, banco->SqlCode(), banco->GdsCode());
         throw Rtl::Exception(texto);

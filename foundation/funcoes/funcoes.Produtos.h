@@ -30,8 +30,7 @@ double RetornaEstoqueProduto(Db::TConnection *Connection, const QString &CodProd
 // The file's MD5 as 32 upper-case hexadecimal characters.
 void RetornaMD5Arquivo(const QString &NomeArquivo, QString &Md5);
 // The nine-line stock mirror text of a balance (CR LF, WIN1252) as it is digested.
-QByteArray TextoEspelhoEstoque(const QString &CodProd, const QString &Descricao, const QString &Data,
-                               double Estoque);
+QByteArray TextoEspelhoEstoque(const QString &CodProd, const QString &Descricao, const QString &Data, double Estoque);
 // Writes the mirror to a free file beside the program, gives its MD5 and deletes the file.
 void GeraEspelhoEstoque(const QString &CodProd, const QString &Descricao, const QString &Data, double Estoque,
                         QString &Md5);

@@ -47,9 +47,9 @@ double Taxa(const QString &pCodMoeda, Rtl::TDateTime pData, bool &pMultiplica)
 
 } // namespace
 
-bool PesquisaDocuRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente,
-                     const QString &TipoDocto, const QString &CodDocto, const QString &DataEmissao,
-                     const QString &NossoNumero, const QString &NumDocOrig)
+bool PesquisaDocuRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente, const QString &TipoDocto,
+                     const QString &CodDocto, const QString &DataEmissao, const QString &NossoNumero,
+                     const QString &NumDocOrig)
 {
     QStringList condicoes;
     if (!CodEmpresa.isEmpty())
@@ -91,9 +91,9 @@ bool PesquisaDocuRec(Db::TQuery &Query, const QString &CodEmpresa, const QString
     return !Query.IsEmpty();
 }
 
-bool PesquisaMoviRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente,
-                     const QString &TipoDocto, const QString &CodDocto, const QString &TipoMov,
-                     const QString &DataMovimento, const QString &NumOrd)
+bool PesquisaMoviRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente, const QString &TipoDocto,
+                     const QString &CodDocto, const QString &TipoMov, const QString &DataMovimento,
+                     const QString &NumOrd)
 {
     Query.Close();
     Query.SQL().Clear();
@@ -168,12 +168,12 @@ void CalculaJuros(const QString &Situacao, const QString &CodEmpresa, const QStr
             return;
         Db::TQuery query(&conexao);
         // A movement without the reversal mark still stands.
-        query.SQL().setText(QStringLiteral(
-            "Select MoviRec.Dt_Movimento From MoviRec "
-            "Where MoviRec.CodEmpresa = :PCodEmpresa And MoviRec.TipoDocto = :PTipoDocto "
-            "And MoviRec.CodDocto = :PCodDocto And MoviRec.CodCliente = :PCodCliente "
-            "And MoviRec.TipoMov = '05' And Coalesce(MoviRec.Estornado, 'N') <> 'S' "
-            "Order By MoviRec.Dt_Movimento Desc"));
+        query.SQL().setText(
+            QStringLiteral("Select MoviRec.Dt_Movimento From MoviRec "
+                           "Where MoviRec.CodEmpresa = :PCodEmpresa And MoviRec.TipoDocto = :PTipoDocto "
+                           "And MoviRec.CodDocto = :PCodDocto And MoviRec.CodCliente = :PCodCliente "
+                           "And MoviRec.TipoMov = '05' And Coalesce(MoviRec.Estornado, 'N') <> 'S' "
+                           "Order By MoviRec.Dt_Movimento Desc"));
         query.ParamByName(u"PCodEmpresa").setAsString(CodEmpresa);
         query.ParamByName(u"PTipoDocto").setAsString(TipoDocto);
         query.ParamByName(u"PCodDocto").setAsString(CodDocto);
@@ -253,8 +253,7 @@ Rtl::TDateTime ProximoDiaUtil(Db::TConnection *Connection, Rtl::TDateTime Data)
 
 bool DataPosteriorSaldoInicial(Db::TClientDataSet &Saldos, Rtl::TDateTime Data)
 {
-    if (!Saldos.Locate(QStringLiteral("CODEMPRESA;SALDOINICIAL"),
-                       QVariantList{EmpresaAtual, QStringLiteral("S")}))
+    if (!Saldos.Locate(QStringLiteral("CODEMPRESA;SALDOINICIAL"), QVariantList{EmpresaAtual, QStringLiteral("S")}))
         return false;
     return Depois(Data, Saldos.FieldByName(u"DATASALDO").AsDateTime());
 }
@@ -269,20 +268,19 @@ void FiltroOperacoesUsuario(Db::TConnection *Connection, QString &Filtro)
     QStringList codigos;
     for (query.First(); !query.Eof(); query.Next())
         codigos << Db::QuoteLiteral(query.FieldByName(u"CodOper").AsString());
-    Filtro = codigos.isEmpty() ? QString()
-                               : QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(u',') + u')';
+    Filtro = codigos.isEmpty() ? QString() : QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(u',') + u')';
 }
 
 void MensagemPeriodoCaixa(QString &Texto)
 {
     Texto = QStringLiteral("O movimento atual não pode ser gerado porque sua data está fora do período de "
                            "lançamento de caixa configurado.  ") +
-            u'\r' +
-            QStringLiteral("Utilize a rotina de \"Cadastro de parâmetros do caixa\" caso a configuração esteja "
-                           "no modo automático ou a rotina ") +
-            u'\r' +
-            QStringLiteral("\"Movimento – Período de lançamentos do caixa\" caso a configuração esteja no "
-                           "modo manual.");
+        u'\r' +
+        QStringLiteral("Utilize a rotina de \"Cadastro de parâmetros do caixa\" caso a configuração esteja "
+                       "no modo automático ou a rotina ") +
+        u'\r' +
+        QStringLiteral("\"Movimento – Período de lançamentos do caixa\" caso a configuração esteja no "
+                       "modo manual.");
 }
 
 void AvisaPeriodoCaixa(const QString &Texto)
@@ -297,18 +295,11 @@ void AvisaPeriodoCaixa(const QString &Texto)
 void MostraMensagem(const QString &Texto, int Tipo)
 {
     switch (Tipo) {
-    case 0:
-        uMessageUtil::TMessageUtil::Alerta(Texto);
-        break;
-    case 1:
-        uMessageUtil::TMessageUtil::Erro(Texto);
-        break;
+    case 0: uMessageUtil::TMessageUtil::Alerta(Texto); break;
+    case 1: uMessageUtil::TMessageUtil::Erro(Texto); break;
     case 2:
-    case 3:
-        uMessageUtil::TMessageUtil::Informacao(Texto);
-        break;
-    default:
-        break;
+    case 3: uMessageUtil::TMessageUtil::Informacao(Texto); break;
+    default: break;
     }
 }
 

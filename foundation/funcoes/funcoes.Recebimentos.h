@@ -13,17 +13,17 @@ class TClientDataSet;
 namespace funcoes {
 
 // The session's values as the unit keeps them (set at start-up; the point of sale moves the date).
-inline QString EmpresaAtual;          // current company code
-inline QString UsuarioAtual;          // logged user name
-inline QString DataMovimentoAtual;    // movement date, dd/mm/yyyy
+inline QString EmpresaAtual;       // current company code
+inline QString UsuarioAtual;       // logged user name
+inline QString DataMovimentoAtual; // movement date, dd/mm/yyyy
 
 // Interest parameters of PARAREC.
 struct TRegParamJuros {
-    QString MTipoDiasJuros;     // "1": a partially paid document counts from its last partial payment
-    double MTaxaJuros = 0;      // monthly rate, percent
-    int MCarenciaJuros = 0;     // grace days
-    double MJurosVmDolar = 0;   // one-time late charge, percent of the open value
-    QString MTipoJuros;         // "C" compound, else simple
+    QString MTipoDiasJuros;   // "1": a partially paid document counts from its last partial payment
+    double MTaxaJuros = 0;    // monthly rate, percent
+    int MCarenciaJuros = 0;   // grace days
+    double MJurosVmDolar = 0; // one-time late charge, percent of the open value
+    QString MTipoJuros;       // "C" compound, else simple
     QString MUsarDtMov;
     QString MSugereJuros;
 };
@@ -32,21 +32,21 @@ inline TRegParamJuros RegParamJuros;
 
 // What CalculaJuros gives back.
 struct TResultadoJuros {
-    double Juros = 0;   // interest
-    double Multa = 0;   // one-time late charge
-    int Dias = 0;       // days late
+    double Juros = 0; // interest
+    double Multa = 0; // one-time late charge
+    int Dias = 0;     // days late
 };
 
 // Opens Query on DOCUREC with a condition for every argument that is not empty (DataEmissao dd/mm/yyyy),
 // each by equality; true when a row came back. Database errors propagate. The form on a query the lookup
 // prepares (funcoes::TQueryPreparada, funcoes.Consultas.h) finds invoices ("FT") by part of their code.
-bool PesquisaDocuRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente,
-                     const QString &TipoDocto, const QString &CodDocto, const QString &DataEmissao,
-                     const QString &NossoNumero, const QString &NumDocOrig);
+bool PesquisaDocuRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente, const QString &TipoDocto,
+                     const QString &CodDocto, const QString &DataEmissao, const QString &NossoNumero,
+                     const QString &NumDocOrig);
 // Opens Query on MOVIREC of the company (always a condition) and of every other argument not empty.
-bool PesquisaMoviRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente,
-                     const QString &TipoDocto, const QString &CodDocto, const QString &TipoMov,
-                     const QString &DataMovimento, const QString &NumOrd);
+bool PesquisaMoviRec(Db::TQuery &Query, const QString &CodEmpresa, const QString &CodCliente, const QString &TipoDocto,
+                     const QString &CodDocto, const QString &TipoMov, const QString &DataMovimento,
+                     const QString &NumOrd);
 
 // Reads the interest columns of PARAREC into Parametros (empty texts and zeros when the table has no row).
 // A null connection means the shared one.

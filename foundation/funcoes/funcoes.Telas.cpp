@@ -456,7 +456,8 @@ void CarregaNivelAcessoForm(const QString &OpcaoMenu, const QString &Form, const
 int RetornaTipoAcessoModulo(const QString &Usuario, Db::TConnection &Connection)
 {
     Db::TQuery q(&Connection);
-    q.SQL().setText(QStringLiteral("Select TipoAcesso From AcessoModulo Where SistemaC = :PSistemaC and Usuario = :PUsuario"));
+    q.SQL().setText(
+        QStringLiteral("Select TipoAcesso From AcessoModulo Where SistemaC = :PSistemaC and Usuario = :PUsuario"));
     q.ParamByName(QStringLiteral("PSistemaC")).setAsString(USessao::TSessao::get().Sistema());
     q.ParamByName(QStringLiteral("PUsuario")).setAsString(Usuario);
     q.Open();
@@ -474,8 +475,8 @@ bool UsuarioGerente(Db::TConnection &Connection, const QString &Usuario)
     q.Open();
     if (q.IsEmpty() || q.FieldByName(u"ATIVO").AsString() != S)
         return false;
-    return q.FieldByName(u"GERENTE").AsString() == S || Usuario == QLatin1String("ADMIN")
-           || Usuario == QLatin1String("MESTRE");
+    return q.FieldByName(u"GERENTE").AsString() == S || Usuario == QLatin1String("ADMIN") ||
+        Usuario == QLatin1String("MESTRE");
 }
 
 } // namespace funcoes

@@ -19,7 +19,7 @@ class QWidget;
 namespace Db {
 class TClientDataSet;
 class TConnection;
-}
+} // namespace Db
 
 namespace funcoes {
 

@@ -116,8 +116,7 @@ const QString &Simbolos()
     return s;
 }
 
-template <typename Pred>
-QString Filtra(const QString &texto, Pred mantem)
+template <typename Pred> QString Filtra(const QString &texto, Pred mantem)
 {
     QString r;
     r.reserve(texto.size());
@@ -143,23 +142,56 @@ bool RegraDoEstado(const QString &ie, const char *uf)
 
 // ---- twins ----
 
-QString StrZero(const QString &Texto, int Tamanho) { return Classe::StrZero(Texto, Tamanho); }
-QString PadL(const QString &Texto, int Tamanho) { return Classe::PadL(Texto, Tamanho); }
-QString PadR(const QString &Texto, int Tamanho) { return Classe::PadR(Texto, Tamanho); }
-QString Centraliza(const QString &Texto, int Tamanho) { return Classe::PadC(Texto, Tamanho); }
-QString Espacos(int Tamanho) { return Classe::RetornaEspaco(Tamanho); }
-QString Replica(const QString &Texto, int Quantidade) { return Classe::Replicar(Texto, Quantidade); }
-QString SoNumero(const QString &Texto) { return Classe::SoNumero(Texto); }
-bool EhNumerico(const QString &Texto) { return Classe::IsNumero2(Texto); }
-bool EhInteiro(const QString &Texto) { return Classe::IsNumero(Texto); }
+QString StrZero(const QString &Texto, int Tamanho)
+{
+    return Classe::StrZero(Texto, Tamanho);
+}
+QString PadL(const QString &Texto, int Tamanho)
+{
+    return Classe::PadL(Texto, Tamanho);
+}
+QString PadR(const QString &Texto, int Tamanho)
+{
+    return Classe::PadR(Texto, Tamanho);
+}
+QString Centraliza(const QString &Texto, int Tamanho)
+{
+    return Classe::PadC(Texto, Tamanho);
+}
+QString Espacos(int Tamanho)
+{
+    return Classe::RetornaEspaco(Tamanho);
+}
+QString Replica(const QString &Texto, int Quantidade)
+{
+    return Classe::Replicar(Texto, Quantidade);
+}
+QString SoNumero(const QString &Texto)
+{
+    return Classe::SoNumero(Texto);
+}
+bool EhNumerico(const QString &Texto)
+{
+    return Classe::IsNumero2(Texto);
+}
+bool EhInteiro(const QString &Texto)
+{
+    return Classe::IsNumero(Texto);
+}
 
 QVariant IIF(bool Condicao, const QVariant &Valor1, const QVariant &Valor2)
 {
     return Classe::IIF(Condicao, Valor1, Valor2);
 }
 
-double FRound(int Casas, double Valor) { return Classe::FRound(Casas, Valor); }
-double FRoundCientifico(int Casas, double Valor) { return Classe::FRoundCientifico(Casas, Valor); }
+double FRound(int Casas, double Valor)
+{
+    return Classe::FRound(Casas, Valor);
+}
+double FRoundCientifico(int Casas, double Valor)
+{
+    return Classe::FRoundCientifico(Casas, Valor);
+}
 
 double fTrunc(int Casas, double Valor)
 {
@@ -244,8 +276,7 @@ QString FormataValor(const QString &Mascara, double Valor)
 
 QString FormataNumeroZeros(int Tamanho, int Decimais, double Valor)
 {
-    const QString mascara =
-        Decimais > 0 ? QStringLiteral("#.") + QString(Decimais, u'0') : QStringLiteral("#");
+    const QString mascara = Decimais > 0 ? QStringLiteral("#.") + QString(Decimais, u'0') : QStringLiteral("#");
     // Zero-filled in front and cut to the last Tamanho characters: exactly StrZero.
     return StrZero(Rtl::FormatFloat(mascara, Valor), Tamanho);
 }
@@ -341,11 +372,11 @@ QString MontaAno(const QString &Data)
     if (Trim(anoTexto).isEmpty()) {
         if (dia.isEmpty())
             return s;
-        return StrZero(dia, 2) + u'/' + (mes.isEmpty() ? StrZero(QString::number(hoje.month()), 2) : StrZero(mes, 2))
-               + u'/' + QString::number(hoje.year());
+        return StrZero(dia, 2) + u'/' + (mes.isEmpty() ? StrZero(QString::number(hoje.month()), 2) : StrZero(mes, 2)) +
+            u'/' + QString::number(hoje.year());
     }
     const QString inicio = doisDigitos(dia) + u'/' + doisDigitos(mes) + u'/';
-    if (Trim(Data).size() == 9)   // a three-character year: the current millennium in front
+    if (Trim(Data).size() == 9) // a three-character year: the current millennium in front
         anoTexto.prepend(QString::number(hoje.year()).left(1));
     anoTexto.remove(u' ');
     if (anoTexto.size() >= 3) {
@@ -389,8 +420,7 @@ bool ValidaDataIniFim(QLineEdit *EditIni, QLineEdit *EditFim, const QString &Rot
     EditFim->setText(MontaAno(TextoEdit(EditFim)));
 
     // One end of the period; an unreadable one only stops the check when it is the edit being left.
-    auto le = [&](QLineEdit *edit, const QString &rotulo, const char *qual, Rtl::TDateTime &data,
-                  bool &resultado) {
+    auto le = [&](QLineEdit *edit, const QString &rotulo, const char *qual, Rtl::TDateTime &data, bool &resultado) {
         if (Rtl::TryStrToDate(TextoEdit(edit), data))
             return true;
         resultado = DataAtiva != QLatin1String(qual);
@@ -437,8 +467,7 @@ double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rt
     return ConverteMoeda(MoedaOrigem, MoedaDestino, Rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), Data), Valor);
 }
 
-double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rtl::TDateTime Data,
-                     Rtl::Currency Valor)
+double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rtl::TDateTime Data, Rtl::Currency Valor)
 {
     return ConverteMoeda(MoedaOrigem, MoedaDestino, Data, Valor.ToDouble());
 }
@@ -459,17 +488,35 @@ QString DigitoCNPJ(const QString &Texto)
         for (const QChar c : t)
             if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z'))
                 throw Rtl::EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(c));
-        return QStringLiteral("0");   // empty: no sum
+        return QStringLiteral("0"); // empty: no sum
     }
     return QString::number(digito);
 }
 
-bool ValidaIEAC(const QString &IE) { return RegraDoEstado(IE, "AC"); }
-bool ValidaIEAL(const QString &IE) { return RegraDoEstado(IE, "AL"); }
-bool ValidaIEAP(const QString &IE) { return RegraDoEstado(IE, "AP"); }
-bool ValidaIEAM(const QString &IE) { return RegraDoEstado(IE, "AM"); }
-bool ValidaIEBA8(const QString &IE) { return IE.size() == 8 && RegraDoEstado(IE, "BA"); }
-bool ValidaIEBA9(const QString &IE) { return IE.size() == 9 && RegraDoEstado(IE, "BA"); }
+bool ValidaIEAC(const QString &IE)
+{
+    return RegraDoEstado(IE, "AC");
+}
+bool ValidaIEAL(const QString &IE)
+{
+    return RegraDoEstado(IE, "AL");
+}
+bool ValidaIEAP(const QString &IE)
+{
+    return RegraDoEstado(IE, "AP");
+}
+bool ValidaIEAM(const QString &IE)
+{
+    return RegraDoEstado(IE, "AM");
+}
+bool ValidaIEBA8(const QString &IE)
+{
+    return IE.size() == 8 && RegraDoEstado(IE, "BA");
+}
+bool ValidaIEBA9(const QString &IE)
+{
+    return IE.size() == 9 && RegraDoEstado(IE, "BA");
+}
 
 bool ValidaIEBA(const QString &IE)
 {
@@ -480,14 +527,38 @@ bool ValidaIEBA(const QString &IE)
     return false;
 }
 
-bool ValidaIECE(const QString &IE) { return RegraDoEstado(IE, "CE"); }
-bool ValidaIEDF(const QString &IE) { return RegraDoEstado(IE, "DF"); }
-bool ValidaIEES(const QString &IE) { return RegraDoEstado(IE, "ES"); }
-bool ValidaIEGO(const QString &IE) { return RegraDoEstado(IE, "GO"); }
-bool ValidaIEMA(const QString &IE) { return RegraDoEstado(IE, "MA"); }
-bool ValidaIEMG(const QString &IE) { return RegraDoEstado(IE, "MG"); }
-bool ValidaIEMT(const QString &IE) { return RegraDoEstado(IE, "MT"); }
-bool ValidaIEMS(const QString &IE) { return RegraDoEstado(IE, "MS"); }
+bool ValidaIECE(const QString &IE)
+{
+    return RegraDoEstado(IE, "CE");
+}
+bool ValidaIEDF(const QString &IE)
+{
+    return RegraDoEstado(IE, "DF");
+}
+bool ValidaIEES(const QString &IE)
+{
+    return RegraDoEstado(IE, "ES");
+}
+bool ValidaIEGO(const QString &IE)
+{
+    return RegraDoEstado(IE, "GO");
+}
+bool ValidaIEMA(const QString &IE)
+{
+    return RegraDoEstado(IE, "MA");
+}
+bool ValidaIEMG(const QString &IE)
+{
+    return RegraDoEstado(IE, "MG");
+}
+bool ValidaIEMT(const QString &IE)
+{
+    return RegraDoEstado(IE, "MT");
+}
+bool ValidaIEMS(const QString &IE)
+{
+    return RegraDoEstado(IE, "MS");
+}
 
 bool ValidaIEPA(const QString &IE)
 {
@@ -495,16 +566,46 @@ bool ValidaIEPA(const QString &IE)
     return (IE.startsWith(QLatin1String("15")) || IE.startsWith(QLatin1String("75"))) && RegraDoEstado(IE, "ES");
 }
 
-bool ValidaIEPB(const QString &IE) { return RegraDoEstado(IE, "PB"); }
-bool ValidaIEPR(const QString &IE) { return RegraDoEstado(IE, "PR"); }
-bool ValidaIEPE(const QString &IE) { return RegraDoEstado(IE, "PE"); }
-bool ValidaIEPI(const QString &IE) { return RegraDoEstado(IE, "PI"); }
-bool ValidaIERJ(const QString &IE) { return RegraDoEstado(IE, "RJ"); }
-bool ValidaIERN(const QString &IE) { return RegraDoEstado(IE, "RN"); }
-bool ValidaIERS(const QString &IE) { return RegraDoEstado(IE, "RS"); }
-bool ValidaIERO(const QString &IE) { return RegraDoEstado(IE, "RO"); }
-bool ValidaIERR(const QString &IE) { return RegraDoEstado(IE, "RR"); }
-bool ValidaIESC(const QString &IE) { return RegraDoEstado(IE, "SC"); }
+bool ValidaIEPB(const QString &IE)
+{
+    return RegraDoEstado(IE, "PB");
+}
+bool ValidaIEPR(const QString &IE)
+{
+    return RegraDoEstado(IE, "PR");
+}
+bool ValidaIEPE(const QString &IE)
+{
+    return RegraDoEstado(IE, "PE");
+}
+bool ValidaIEPI(const QString &IE)
+{
+    return RegraDoEstado(IE, "PI");
+}
+bool ValidaIERJ(const QString &IE)
+{
+    return RegraDoEstado(IE, "RJ");
+}
+bool ValidaIERN(const QString &IE)
+{
+    return RegraDoEstado(IE, "RN");
+}
+bool ValidaIERS(const QString &IE)
+{
+    return RegraDoEstado(IE, "RS");
+}
+bool ValidaIERO(const QString &IE)
+{
+    return RegraDoEstado(IE, "RO");
+}
+bool ValidaIERR(const QString &IE)
+{
+    return RegraDoEstado(IE, "RR");
+}
+bool ValidaIESC(const QString &IE)
+{
+    return RegraDoEstado(IE, "SC");
+}
 
 bool ValidaIESP(const QString &IE)
 {
@@ -513,8 +614,14 @@ bool ValidaIESP(const QString &IE)
     return RegraDoEstado(rural ? IE.left(10) : IE, "SP");
 }
 
-bool ValidaIESE(const QString &IE) { return RegraDoEstado(IE, "SE"); }
-bool ValidaIETO(const QString &IE) { return RegraDoEstado(IE, "TO"); }
+bool ValidaIESE(const QString &IE)
+{
+    return RegraDoEstado(IE, "SE");
+}
+bool ValidaIETO(const QString &IE)
+{
+    return RegraDoEstado(IE, "TO");
+}
 
 bool PrefixoIEGO(const QString &Prefixo)
 {

@@ -101,8 +101,7 @@ QString NomeComputador();
 
 // Currency conversion with the date as a date-time or the value as Currency.
 double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rtl::TDateTime Data, double Valor);
-double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rtl::TDateTime Data,
-                     Rtl::Currency Valor);
+double ConverteMoeda(const QString &MoedaOrigem, const QString &MoedaDestino, Rtl::TDateTime Data, Rtl::Currency Valor);
 
 // ---- taxpayer numbers and state registrations ----
 

@@ -49,7 +49,7 @@ bool TFuncoes::validaCodigoEAN(const QString &pCodigo)
         return false;
     int soma = 0;
     for (qsizetype i = 0; i < n - 1; ++i) {
-        const bool impar = (i % 2) == 0;   // 1-based odd position
+        const bool impar = (i % 2) == 0; // 1-based odd position
         const int peso = n == 13 ? (impar ? 1 : 3) : (impar ? 3 : 1);
         soma += pCodigo.at(i).digitValue() * peso;
     }
@@ -83,7 +83,7 @@ bool TFuncoes::validaEmail(const QString &pEmail)
     auto permitido = [](const QString &parte) {
         for (QChar c : parte) {
             const bool ok = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
-                            c == u'+' || c == u'-' || c == u'.' || c == u'_';
+                c == u'+' || c == u'-' || c == u'.' || c == u'_';
             if (!ok)
                 return false;
         }

@@ -95,7 +95,7 @@ QString TFuncoes::DataExtensa(Rtl::TDateTime pData)
     int ano = 0, mes = 0, dia = 0;
     Rtl::DecodeDate(pData, ano, mes, dia);
     return DoisDigitos(dia) + QStringLiteral(" de ") + NomeMes(mes) + QStringLiteral(" de ") +
-           QString::number(ano).rightJustified(4, u'0');
+        QString::number(ano).rightJustified(4, u'0');
 }
 
 QString TFuncoes::MontaAno(const QString &pData, int pAnoBase)
@@ -176,8 +176,7 @@ bool TFuncoes::ValidaDataIniFim(QLineEdit *pDataIni, QLineEdit *pDataFim, const 
     pDataFim->setText(MontaAno(TextoEdit(pDataFim), pAnoBase));
 
     // Reads one end of the period; an unreadable one only matters when it is the active field.
-    auto le = [&](QLineEdit *edit, const QString &label, const QString &qual, Rtl::TDateTime &data,
-                  bool &resultado) {
+    auto le = [&](QLineEdit *edit, const QString &label, const QString &qual, Rtl::TDateTime &data, bool &resultado) {
         if (Rtl::TryStrToDate(TextoEdit(edit), data))
             return true;
         if (pDataAtiva != qual) {
@@ -259,7 +258,8 @@ QString TFuncoes::DataCorrenteSrvDados(Db::TConnection &pConexao)
         query.Open();
         if (query.IsEmpty())
             return QString();
-        return Rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), query.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime());
+        return Rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"),
+                                   query.FieldByName(QStringLiteral("DATASERVIDOR")).AsDateTime());
     } catch (const std::exception &e) {
         throw Rtl::Exception(QStringLiteral("Não foi possível buscar a data do servidor de Dados.") + u'\r' +
                              Rtl::ExceptionMessage(e) + u'\r' + Rtl::ExceptionClassName(e));

@@ -42,7 +42,10 @@ bool Inteiro(const QString &pTexto, int &pValor)
     return ok;
 }
 
-QString CaminhoCST() { return QStringLiteral("'Cadastros > Produtos > Dados Tributários > CST'"); }
+QString CaminhoCST()
+{
+    return QStringLiteral("'Cadastros > Produtos > Dados Tributários > CST'");
+}
 
 } // namespace
 
@@ -98,7 +101,7 @@ bool TFuncoes::VerificaUtilizacaoCEST(const QString &pCSOSN, const QString &pCST
     if (pSimplesNacional) {
         QString csosn = Rtl::Trim(pCSOSN);
         if (csosn.size() == 4)
-            csosn = csosn.mid(1);   // the origin
+            csosn = csosn.mid(1); // the origin
         return QStringList{"201", "202", "203", "500", "900"}.contains(csosn);
     }
     QString cst = Rtl::Trim(pCST);
@@ -121,7 +124,7 @@ bool TFuncoes::validaEstadoCidadeSUFRAMA(const QString &pEstado, const QString &
     QString uf = MaiusculasAZ(pEstado);
     static const struct {
         const char16_t *Nome, *Sigla;
-    } kNomes[] = {{u"ACRE", u"AC"},  {u"AMAZONAS", u"AM"}, {u"RORAIMA", u"RR"},  {u"AMAPA", u"AP"},
+    } kNomes[] = {{u"ACRE", u"AC"},  {u"AMAZONAS", u"AM"}, {u"RORAIMA", u"RR"}, {u"AMAPA", u"AP"},
                   {u"AMAPÁ", u"AP"}, {u"RONDONIA", u"RO"}, {u"RONDÔNIA", u"RO"}};
     for (const auto &n : kNomes)
         if (uf == QString::fromUtf16(n.Nome))
@@ -133,8 +136,8 @@ bool TFuncoes::validaEstadoCidadeSUFRAMA(const QString &pEstado, const QString &
     if (pMunicipio == QLatin1String("1600303") || pMunicipio == QLatin1String("1600600"))
         return true;
     const QString municipio = MaiusculasAZ(pMunicipio);
-    return municipio == QLatin1String("MACAPA") || municipio == QStringLiteral("MACAPÁ")
-           || municipio == QLatin1String("SANTANA");
+    return municipio == QLatin1String("MACAPA") || municipio == QStringLiteral("MACAPÁ") ||
+        municipio == QLatin1String("SANTANA");
 }
 
 QString TFuncoes::RetornaNomeEstado(const QString &pUF, bool pUpperCase)
@@ -143,15 +146,33 @@ QString TFuncoes::RetornaNomeEstado(const QString &pUF, bool pUpperCase)
         const char *Sigla;
         const char16_t *Nome;
     } kEstados[] = {
-        {"AC", u"Acre"},           {"AL", u"Alagoas"},           {"AP", u"Amapá"},
-        {"AM", u"Amazonas"},       {"BA", u"Bahia"},             {"CE", u"Ceará"},
-        {"DF", u"Distrito Federal"}, {"ES", u"Espírito Santo"},  {"GO", u"Goiás"},
-        {"MA", u"Maranhão"},       {"MT", u"Mato Grosso"},       {"MS", u"Mato Grosso do Sul"},
-        {"MG", u"Minas Gerais"},   {"PA", u"Pará"},              {"PB", u"Paraíba"},
-        {"PR", u"Paraná"},         {"PE", u"Pernambuco"},        {"PI", u"Piauí"},
-        {"RJ", u"Rio de Janeiro"}, {"RN", u"Rio Grande do Norte"}, {"RS", u"Rio Grande do Sul"},
-        {"RO", u"Rondônia"},       {"RR", u"Roraima"},           {"SC", u"Santa Catarina"},
-        {"SP", u"São Paulo"},      {"SE", u"Sergipe"},           {"TO", u"Tocantins"},
+        {"AC", u"Acre"},
+        {"AL", u"Alagoas"},
+        {"AP", u"Amapá"},
+        {"AM", u"Amazonas"},
+        {"BA", u"Bahia"},
+        {"CE", u"Ceará"},
+        {"DF", u"Distrito Federal"},
+        {"ES", u"Espírito Santo"},
+        {"GO", u"Goiás"},
+        {"MA", u"Maranhão"},
+        {"MT", u"Mato Grosso"},
+        {"MS", u"Mato Grosso do Sul"},
+        {"MG", u"Minas Gerais"},
+        {"PA", u"Pará"},
+        {"PB", u"Paraíba"},
+        {"PR", u"Paraná"},
+        {"PE", u"Pernambuco"},
+        {"PI", u"Piauí"},
+        {"RJ", u"Rio de Janeiro"},
+        {"RN", u"Rio Grande do Norte"},
+        {"RS", u"Rio Grande do Sul"},
+        {"RO", u"Rondônia"},
+        {"RR", u"Roraima"},
+        {"SC", u"Santa Catarina"},
+        {"SP", u"São Paulo"},
+        {"SE", u"Sergipe"},
+        {"TO", u"Tocantins"},
     };
     for (const auto &e : kEstados)
         if (pUF == QLatin1String(e.Sigla)) {
@@ -168,7 +189,8 @@ bool TFuncoes::EmitirNFe(Db::TConnection &pConexao)
     const QString empresa = filial ? filial->Codempresa() : QString();
     {
         Db::TQuery q(&pConexao);
-        q.SQL().setText(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA"));
+        q.SQL().setText(
+            QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TABELA"));
         q.ParamByName(u"TABELA").setAsString(QStringLiteral("PARANFE"));
         q.Open();
         if (q.FieldByName(u"TOTAL").AsInteger() == 0)
@@ -194,11 +216,12 @@ bool TFuncoes::EmitirNFe(Db::TConnection &pConexao)
 bool TFuncoes::VerificaInfParaNFe(Db::TConnection &pConexao, const QString &VfCodEmpresa)
 {
     Db::TQuery q(&pConexao);
-    q.SQL().setText(QStringLiteral("SELECT PORTALFISCAL, VERSAOPROCDISTXML FROM PARANFE WHERE CODEMPRESA = :CODEMPRESA"));
+    q.SQL().setText(
+        QStringLiteral("SELECT PORTALFISCAL, VERSAOPROCDISTXML FROM PARANFE WHERE CODEMPRESA = :CODEMPRESA"));
     q.ParamByName(u"CODEMPRESA").setAsString(VfCodEmpresa);
     q.Open();
-    return !q.IsEmpty() && !Rtl::Trim(q.FieldByName(u"PORTALFISCAL").AsString()).isEmpty()
-           && !Rtl::Trim(q.FieldByName(u"VERSAOPROCDISTXML").AsString()).isEmpty();
+    return !q.IsEmpty() && !Rtl::Trim(q.FieldByName(u"PORTALFISCAL").AsString()).isEmpty() &&
+        !Rtl::Trim(q.FieldByName(u"VERSAOPROCDISTXML").AsString()).isEmpty();
 }
 
 int TFuncoes::ValidaContingenciaEpec(Db::TConnection &pConexao, const QString &VfCodEmpresa, QWidget *VpForm)
@@ -206,8 +229,9 @@ int TFuncoes::ValidaContingenciaEpec(Db::TConnection &pConexao, const QString &V
     if (!EmitirNFe(pConexao))
         return 0;
     if (!VerificaInfParaNFe(pConexao, VfCodEmpresa)) {
-        TMessageUtil::Alerta(QStringLiteral("Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal "
-                                            "e/ou versão de distribuição do XML.\rFavor entrar em contato com a Korvel."));
+        TMessageUtil::Alerta(
+            QStringLiteral("Falta informação de parâmetro da nota fiscal eletrônica, portal fiscal "
+                           "e/ou versão de distribuição do XML.\rFavor entrar em contato com a Korvel."));
         return 0;
     }
     Rtl::TDateTime emissao;
@@ -226,15 +250,15 @@ int TFuncoes::ValidaContingenciaEpec(Db::TConnection &pConexao, const QString &V
     if (std::floor(emissao.Value()) >= hoje.Value())
         return 0;
     if (VpForm)
-        VpForm->setWindowTitle(Rtl::Trim(VpForm->windowTitle())
-                               + QStringLiteral(" - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"));
+        VpForm->setWindowTitle(Rtl::Trim(VpForm->windowTitle()) +
+                               QStringLiteral(" - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"));
     const int dias = Rtl::DaysBetween(hoje, emissao);
     const QString rotina = QStringLiteral("\r\nDeseja abrir a rotina de transmissão de NF-e em contingência para "
                                           "realizar a transmissão?");
     if (dias <= 2)
         return TMessageUtil::Pergunta(QStringLiteral("Existe NF-e em contingência que não foi transmitida.") + rotina)
-                   ? 1
-                   : 0;
+            ? 1
+            : 0;
     Db::TQuery q(&pConexao);
     q.SQL().setText(QStringLiteral("SELECT CAMPOINTEGER FROM PARADIV WHERE ID_DESCRICAO = :ID"));
     q.ParamByName(u"ID").setAsString(QStringLiteral("TRANSMISSAONFECONTIGENCIA"));
@@ -244,8 +268,9 @@ int TFuncoes::ValidaContingenciaEpec(Db::TConnection &pConexao, const QString &V
     const QString mais3 = QStringLiteral("Existe NF-e em contingência que não foi transmitida há mais de 3 dias.");
     if (q.Fields(0).AsInteger() != 0)
         return TMessageUtil::Pergunta(mais3 + rotina) ? 1 : 0;
-    TMessageUtil::Alerta(mais3 + QStringLiteral("\r\nA rotina de transmissão de NF-e em contingência será aberta "
-                                                "para realizar a transmissão."));
+    TMessageUtil::Alerta(mais3 +
+                         QStringLiteral("\r\nA rotina de transmissão de NF-e em contingência será aberta "
+                                        "para realizar a transmissão."));
     return 2;
 }
 
@@ -261,23 +286,21 @@ bool TFuncoes::ValidaDiretorioXML(const QString &pDir, TTipoDiretorio pTipoDir, 
     QString dica;
     switch (pTipoDir) {
     case tDirNFe:
-        dica = QStringLiteral("Acesse a rotina Cadastros>Parâmetros>NF-e, na guia 'XML', \re defina um diretório válido.");
+        dica =
+            QStringLiteral("Acesse a rotina Cadastros>Parâmetros>NF-e, na guia 'XML', \re defina um diretório válido.");
         break;
-    case tDirNFCe:
-        dica = QStringLiteral("Revise o diretório definido nas configurações da NFC-e.");
-        break;
+    case tDirNFCe: dica = QStringLiteral("Revise o diretório definido nas configurações da NFC-e."); break;
     case tDirCTe:
     case tDirMDFe:
         dica = QStringLiteral("Acesse as Configurações (engrenagens) do %1 e confira o Local\rde Armazenamento dos "
                               "Arquivos XML.")
                    .arg(pTipoDir == tDirCTe ? QStringLiteral("CT-e") : QStringLiteral("MDF-e"));
         break;
-    case tDirNFSe:
-        break;
+    case tDirNFSe: break;
     }
     if (pMostraMensagem)
-        TMessageUtil::Alerta(QStringLiteral("Diretório informado para XML ") + pDir + problema + QStringLiteral("\r\r")
-                             + dica);
+        TMessageUtil::Alerta(QStringLiteral("Diretório informado para XML ") + pDir + problema +
+                             QStringLiteral("\r\r") + dica);
     return false;
 }
 
@@ -307,13 +330,13 @@ bool TFuncoes::InsereCST_CFOP(Db::TConnection &pConexao, const QString &pCST, co
 bool TFuncoes::AssociaCSTCFOP(Db::TConnection &pConexao, const QString &pCST, const QString &pCFOP,
                               const QString &pCodProd, int pQtdeCFOP)
 {
-    const QString aviso = QStringLiteral("O CST ") + pCST + QStringLiteral(" não está vinculado ao(s) CFOP(s) ") + pCFOP
-                          + u'.' + kCR + QStringLiteral("Para vincular um CFOP a um CST acesse: ") + kCR + CaminhoCST()
-                          + u'.';
+    const QString aviso = QStringLiteral("O CST ") + pCST + QStringLiteral(" não está vinculado ao(s) CFOP(s) ") +
+        pCFOP + u'.' + kCR + QStringLiteral("Para vincular um CFOP a um CST acesse: ") + kCR + CaminhoCST() + u'.';
     USessao::TSessao &sessao = USessao::TSessao::get();
     const auto &usuario = sessao.UsuarioLogado();
     // "ADMIN" counts only as an existing, active user.
-    const bool admin = usuario && usuario->Usuario() == QLatin1String("ADMIN") && usuario->Ativo() == QLatin1String("S");
+    const bool admin =
+        usuario && usuario->Usuario() == QLatin1String("ADMIN") && usuario->Ativo() == QLatin1String("S");
     if (!admin) {
         const UNivelAcesso::TTpNivelAcesso nivel = sessao.NiveisAcesso().Retorna(QStringLiteral("FCST"))->Nivel();
         if (nivel != UNivelAcesso::tnTotal && nivel != UNivelAcesso::tnIncAlt) {
@@ -323,14 +346,14 @@ bool TFuncoes::AssociaCSTCFOP(Db::TConnection &pConexao, const QString &pCST, co
     }
     QString pergunta;
     if (!pCodProd.isEmpty() && pQtdeCFOP == 1)
-        pergunta = QStringLiteral("O CFOP ") + pCFOP + QStringLiteral(" não está vinculado ao CST ") + pCST
-                   + QStringLiteral(" do produto ") + pCodProd + u'.';
+        pergunta = QStringLiteral("O CFOP ") + pCFOP + QStringLiteral(" não está vinculado ao CST ") + pCST +
+            QStringLiteral(" do produto ") + pCodProd + u'.';
     else if (!pCodProd.isEmpty() && pQtdeCFOP > 1 && !pCFOP.isEmpty())
-        pergunta = QStringLiteral("Os CFOPs do tipo de operação não estão vinculados ao CST ") + pCST
-                   + QStringLiteral(" do produto ") + pCodProd + u'.';
+        pergunta = QStringLiteral("Os CFOPs do tipo de operação não estão vinculados ao CST ") + pCST +
+            QStringLiteral(" do produto ") + pCodProd + u'.';
     else if (!pCodProd.isEmpty())
-        pergunta = QStringLiteral("O CFOP ") + pCFOP + QStringLiteral(" do produto ") + pCodProd
-                   + QStringLiteral(" não está vinculado ao CST ") + pCST + u'.';
+        pergunta = QStringLiteral("O CFOP ") + pCFOP + QStringLiteral(" do produto ") + pCodProd +
+            QStringLiteral(" não está vinculado ao CST ") + pCST + u'.';
     else
         pergunta = QStringLiteral("O CFOP ") + pCFOP + QStringLiteral(" não está vinculado ao CST ") + pCST + u'.';
     pergunta += kCR + QStringLiteral("Deseja vincular os cadastros?");
@@ -342,8 +365,8 @@ bool TFuncoes::AssociaCSTCFOP(Db::TConnection &pConexao, const QString &pCST, co
         TMessageUtil::Informacao(QStringLiteral("Cadastros vinculados."));
         return true;
     }
-    TMessageUtil::Alerta(QStringLiteral("Cadastros não vinculados.\rPara vincular um CFOP a um CST acesse: \r")
-                         + CaminhoCST() + u'.');
+    TMessageUtil::Alerta(QStringLiteral("Cadastros não vinculados.\rPara vincular um CFOP a um CST acesse: \r") +
+                         CaminhoCST() + u'.');
     return false;
 }
 
@@ -372,14 +395,14 @@ bool TFuncoes::ImpressoraPadraoDisponivel(bool pMostraMensagem, TTipoDiretorio p
             tipo = QStringLiteral("NFS-e");
         TMessageUtil::Alerta(
             QStringLiteral("Não foi possível acessar a impressora padrão necessária para   \rprosseguir com a "
-                           "emissão/impressão da ")
-            + tipo + QStringLiteral(".      ") + QStringLiteral("\r\r")
-            + QStringLiteral("Antes de continuar, verifique os seguintes itens:              ") + QStringLiteral("\r\r")
-            + QStringLiteral("- Se há uma impressora padrão instalada.                       ") + kCR
-            + QStringLiteral("- Se há permissão do usuário para usar a impressora.           ") + kCR
-            + QStringLiteral("- Se a impressora está corretamente conectada e configurada.   ") + QStringLiteral("\r\r")
-            + QStringLiteral("Defina uma outra impressora como padrão e saia do sistema para ") + kCR
-            + QStringLiteral("validar a mudança.                                             "));
+                           "emissão/impressão da ") +
+            tipo + QStringLiteral(".      ") + QStringLiteral("\r\r") +
+            QStringLiteral("Antes de continuar, verifique os seguintes itens:              ") + QStringLiteral("\r\r") +
+            QStringLiteral("- Se há uma impressora padrão instalada.                       ") + kCR +
+            QStringLiteral("- Se há permissão do usuário para usar a impressora.           ") + kCR +
+            QStringLiteral("- Se a impressora está corretamente conectada e configurada.   ") + QStringLiteral("\r\r") +
+            QStringLiteral("Defina uma outra impressora como padrão e saia do sistema para ") + kCR +
+            QStringLiteral("validar a mudança.                                             "));
     }
     return false;
 }

@@ -143,7 +143,8 @@ QVariant TFuncoesPropriedades::ValorPropriedade(const TPersistent *pObjeto, cons
     return Rtl::GetPropValue(*pObjeto, *p);
 }
 
-void TFuncoesPropriedades::PreenchePropriedade(TPersistent *pObjeto, const QString &pPropertyName, const QVariant &pValue)
+void TFuncoesPropriedades::PreenchePropriedade(TPersistent *pObjeto, const QString &pPropertyName,
+                                               const QVariant &pValue)
 {
     if (!pObjeto)
         return;

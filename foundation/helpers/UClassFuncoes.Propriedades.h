@@ -37,8 +37,7 @@ public:
     // objects. Null for an absent object or one whose class does not publish its properties (an object
     // property of such a class is copied as null). Errors of getters and setters pass.
     static std::shared_ptr<Rtl::TPersistent> CopiaObjeto(const Rtl::TPersistent *pObj);
-    template <typename T>
-    static std::shared_ptr<T> CopiaObjeto(const std::shared_ptr<T> &pObj)
+    template <typename T> static std::shared_ptr<T> CopiaObjeto(const std::shared_ptr<T> &pObj)
     {
         return std::static_pointer_cast<T>(CopiaObjeto(static_cast<const Rtl::TPersistent *>(pObj.get())));
     }

@@ -194,8 +194,8 @@ bool TFuncoes::ExtraiRecurso(const QString &pIDRecurso, const QString &pNomeArqu
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) < 0 || !arquivo.commit())
         return false;
     if (pTipoRecurso == tpEXE)
-        QFile::setPermissions(destino, QFile::permissions(destino) | QFile::ExeOwner | QFile::ExeGroup |
-                                           QFile::ExeOther);
+        QFile::setPermissions(destino,
+                              QFile::permissions(destino) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     return true;
 }
 
@@ -304,13 +304,14 @@ bool TFuncoes::ShellUnzip(const QString &pArquivoZip, const QString &pPastaDesti
     int r = ARCHIVE_OK;
     while ((r = archive_read_next_header(leitor.a, &entrada)) == ARCHIVE_OK) {
         const char *nomeUtf8 = archive_entry_pathname_utf8(entrada);
-        const QString nome = nomeUtf8 ? QString::fromUtf8(nomeUtf8) : QString::fromLocal8Bit(archive_entry_pathname(entrada));
+        const QString nome =
+            nomeUtf8 ? QString::fromUtf8(nomeUtf8) : QString::fromLocal8Bit(archive_entry_pathname(entrada));
         QStringList partes;
         if (!PartesSeguras(nome, partes)) {
             ok = false;
             continue;
         }
-        if (partes.isEmpty())   // "." or an empty name: the destination itself
+        if (partes.isEmpty()) // "." or an empty name: the destination itself
             continue;
         if (!pFiltro.isEmpty() && !filtro.match(partes.first()).hasMatch())
             continue;
@@ -319,7 +320,7 @@ bool TFuncoes::ShellUnzip(const QString &pArquivoZip, const QString &pPastaDesti
             ok = CriaPastasDentro(raiz, partes) && ok;
             continue;
         }
-        if (tipo != AE_IFREG) {   // links and devices are not copied, and the caller hears of it
+        if (tipo != AE_IFREG) { // links and devices are not copied, and the caller hears of it
             ok = false;
             continue;
         }

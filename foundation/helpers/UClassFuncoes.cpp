@@ -176,8 +176,7 @@ long double Potencia10(int n)
 
 const QString &AcentosOrigem()
 {
-    static const QString t = QStringLiteral(
-        u"àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€");
+    static const QString t = QStringLiteral(u"àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€");
     return t;
 }
 
@@ -265,24 +264,24 @@ const TPares &ReparosCharEspecial()
         add(QStringLiteral(u"1º"), QStringLiteral("1"));
         add(QStringLiteral("  "), QStringLiteral(" "));
         // Second step: UTF-8 sequences read as single bytes, each to its own letter.
-        add(ta + QChar(0x00A1), QStringLiteral("a"));   // á
-        add(ta + QChar(u' '), QStringLiteral("a"));     // à
-        add(ta + QChar(0x00A3), QStringLiteral("a"));   // ã
-        add(ta + QChar(0x00A2), QStringLiteral("a"));   // â
-        add(ta + QChar(0x00A9), QStringLiteral(u"é"));  // é
-        add(ta + QChar(0x00AA), QStringLiteral("e"));   // ê
-        add(ta + QChar(0x00AD), QStringLiteral("i"));   // í
-        add(ta + QChar(0x00B3), QStringLiteral("o"));   // ó
-        add(ta + QChar(0x00B4), QStringLiteral("o"));   // ô
-        add(ta + QChar(0x00B5), QStringLiteral("o"));   // õ
-        add(ta + QChar(0x00BA), QStringLiteral(u"ú"));  // ú
-        add(ta + QChar(0x009D), QStringLiteral("Y"));   // Ý
-        add(ta + QChar(u'?'), QStringLiteral("A"));     // capitals whose second byte was lost
+        add(ta + QChar(0x00A1), QStringLiteral("a"));  // á
+        add(ta + QChar(u' '), QStringLiteral("a"));    // à
+        add(ta + QChar(0x00A3), QStringLiteral("a"));  // ã
+        add(ta + QChar(0x00A2), QStringLiteral("a"));  // â
+        add(ta + QChar(0x00A9), QStringLiteral(u"é")); // é
+        add(ta + QChar(0x00AA), QStringLiteral("e"));  // ê
+        add(ta + QChar(0x00AD), QStringLiteral("i"));  // í
+        add(ta + QChar(0x00B3), QStringLiteral("o"));  // ó
+        add(ta + QChar(0x00B4), QStringLiteral("o"));  // ô
+        add(ta + QChar(0x00B5), QStringLiteral("o"));  // õ
+        add(ta + QChar(0x00BA), QStringLiteral(u"ú")); // ú
+        add(ta + QChar(0x009D), QStringLiteral("Y"));  // Ý
+        add(ta + QChar(u'?'), QStringLiteral("A"));    // capitals whose second byte was lost
         // Text of the DOS code page read as WIN1252.
         add(QStringLiteral(u"Æ"), QStringLiteral(u"ã"));
         add(QString(QChar(0x201C)), QStringLiteral(u"ô"));
         add(QString(QChar(0x2021)), QStringLiteral(u"ç"));
-        add(ta + QChar(0x00BC), QStringLiteral(u"ü"));  // ü
+        add(ta + QChar(0x00BC), QStringLiteral(u"ü")); // ü
         add(QStringLiteral("usu") + QChar(0x00A0) + QStringLiteral("rio"), QStringLiteral(u"usuário"));
         add(QStringLiteral("cao"), QStringLiteral(u"ção"));
         add(QStringLiteral("j") + ta + QChar(0x00A1), QStringLiteral(u"já"));
@@ -301,10 +300,8 @@ bool CaractereInvalido(QChar c)
     case u'\'':
     case u'<':
     case u'>':
-    case u'|':
-        return true;
-    default:
-        return false;
+    case u'|': return true;
+    default: return false;
     }
 }
 
@@ -329,7 +326,7 @@ double TFuncoes::FRoundCientifico(int Decimals, double Value)
     double a;
     // Clean the binary noise below the 15th digit (2.675 x 100 becomes exactly 267.5).
     if (!Rtl::TryStrToFloat(RenderGeral(y), a))
-        return Value;   // beyond the double range once scaled: nothing left to round
+        return Value; // beyond the double range once scaled: nothing left to round
     long double i = std::trunc(static_cast<long double>(a));
     const long double f = static_cast<long double>(a) - i;
     if (f >= 0.5L)
@@ -416,15 +413,11 @@ double TFuncoes::DivisaoSegura(double pDividendo, double pDivisor)
 bool TFuncoes::ComparaValor(double pValor1, double pValor2, double pDifPermitida, TTipoComparacao pTipoComparacao)
 {
     const long double tolerancia = pDifPermitida == 0 ? 0.001L : static_cast<long double>(pDifPermitida);
-    const bool iguais =
-        std::fabs(static_cast<long double>(pValor1) - static_cast<long double>(pValor2)) <= tolerancia;
+    const bool iguais = std::fabs(static_cast<long double>(pValor1) - static_cast<long double>(pValor2)) <= tolerancia;
     switch (pTipoComparacao) {
-    case tcIgual:
-        return iguais;
-    case tcMaior:
-        return !iguais && pValor1 > pValor2;
-    case tcMenor:
-        return !iguais && pValor1 < pValor2;
+    case tcIgual: return iguais;
+    case tcMaior: return !iguais && pValor1 > pValor2;
+    case tcMenor: return !iguais && pValor1 < pValor2;
     }
     return false;
 }

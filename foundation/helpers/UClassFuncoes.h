@@ -22,7 +22,7 @@ class QWidget;
 namespace Db {
 class TClientDataSet;
 class TConnection;
-}
+} // namespace Db
 
 namespace Rtl {
 class TStringList;
@@ -71,8 +71,7 @@ public:
     // 0 for a zero divisor or a division that fails (overflow, invalid operation).
     static double DivisaoSegura(double pDividendo, double pDivisor);
     // Equal when the values differ by at most `pDifPermitida` (0.001 when 0).
-    static bool ComparaValor(double pValor1, double pValor2, double pDifPermitida,
-                             TTipoComparacao pTipoComparacao);
+    static bool ComparaValor(double pValor1, double pValor2, double pDifPermitida, TTipoComparacao pTipoComparacao);
     static QVariant IIF(bool pCondicao, const QVariant &pResultado1, const QVariant &pResultado2);
     static int BooleanToInt(bool pBool);
     static bool IntToBoolean(int pInt);
@@ -273,8 +272,7 @@ public:
     // ---- grids: a QTableView over a Db::TDataSetModel ----
 
     // Sorts by the clicked column: ascending, descending on a second click (index FIELD_INV).
-    static void ordenaColuna(QTableView *pGrid, int pColuna, Db::TClientDataSet *pDataSet,
-                             const QString &pComplemento);
+    static void ordenaColuna(QTableView *pGrid, int pColuna, Db::TClientDataSet *pDataSet, const QString &pComplemento);
     // Draws image pImagem in the cell when its column shows the field pColunaNome.
     static void DesenhaNoGrid(QPainter &pCanvas, QTableView *Sender, int pColuna, const QRect &pRect,
                               const QList<QPixmap> &pImagemList, const QString &pColunaNome, int pImagem);

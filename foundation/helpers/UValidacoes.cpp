@@ -105,13 +105,13 @@ bool CNPJValido(const QString &texto)
         return TValidacoes::ValidaCNPJ(t);
     if (!ApenasDigitos(t.left(13)))
         return false;
-    return t.right(2) == QString::number(TValidacoes::DigitoCNPJ(t.left(12)))
-                             + QString::number(TValidacoes::DigitoCNPJ(t.left(13)));
+    return t.right(2) ==
+        QString::number(TValidacoes::DigitoCNPJ(t.left(12))) + QString::number(TValidacoes::DigitoCNPJ(t.left(13)));
 }
 
 // ---- state registrations; each receives the registration without punctuation ----
 
-bool ValidaIEAC(const QString &ie)   // also DF
+bool ValidaIEAC(const QString &ie) // also DF
 {
     if (ie.size() != 13 || !ApenasDigitos(ie))
         return false;
@@ -390,7 +390,7 @@ bool ValidaIESP(const QString &ie)
         return false;
     const TDigitos d = Digitos(ie.left(12));
     return d[8] == DigitoSP(Soma(d, {1, 3, 4, 5, 6, 7, 8, 10})) &&
-           d[11] == DigitoSP(Soma(d, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+        d[11] == DigitoSP(Soma(d, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
 bool ValidaIETO(const QString &ie)
@@ -430,7 +430,7 @@ bool TValidacoes::ValidaCNPJ(const QString &pCNPJ)
 {
     if (pCNPJ.size() != 14 || !EhDigito(pCNPJ.at(12)) || !EhDigito(pCNPJ.at(13)))
         return false;
-    if (pCNPJ.count(pCNPJ.at(0)) == pCNPJ.size())   // fourteen zeros add up, yet are no number
+    if (pCNPJ.count(pCNPJ.at(0)) == pCNPJ.size()) // fourteen zeros add up, yet are no number
         return false;
     const int dv1 = DigitoCNPJ(pCNPJ.left(12));
     const int dv2 = DigitoCNPJ(pCNPJ.left(13));
@@ -461,13 +461,12 @@ bool TValidacoes::ValidaInscEst(const QString &IE, const QString &UF)
         const char *Uf;
         TRegra Regra;
     } regras[] = {
-        {"AC", ValidaIEAC}, {"AL", ValidaIEAL}, {"AP", ValidaIEAP},    {"AM", ValidaIEAM},
-        {"BA", ValidaIEBA}, {"CE", ValidaIECE}, {"DF", ValidaIEAC},    {"ES", ValidaNoveM11},
-        {"GO", ValidaIEGO}, {"MA", ValidaIEMA}, {"MG", ValidaIEMG},    {"MT", ValidaIEMT},
-        {"MS", ValidaIEMS}, {"PA", ValidaIEPA}, {"PB", ValidaNoveM11}, {"PR", ValidaIEPR},
-        {"PE", ValidaIEPE}, {"PI", ValidaNoveM11}, {"RJ", ValidaIERJ}, {"RN", ValidaIERN},
-        {"RS", ValidaIERS}, {"RO", ValidaIERO}, {"RR", ValidaIERR},    {"SC", ValidaNoveM11},
-        {"SP", ValidaIESP}, {"SE", ValidaNoveM11}, {"TO", ValidaIETO},
+        {"AC", ValidaIEAC},    {"AL", ValidaIEAL}, {"AP", ValidaIEAP},    {"AM", ValidaIEAM},    {"BA", ValidaIEBA},
+        {"CE", ValidaIECE},    {"DF", ValidaIEAC}, {"ES", ValidaNoveM11}, {"GO", ValidaIEGO},    {"MA", ValidaIEMA},
+        {"MG", ValidaIEMG},    {"MT", ValidaIEMT}, {"MS", ValidaIEMS},    {"PA", ValidaIEPA},    {"PB", ValidaNoveM11},
+        {"PR", ValidaIEPR},    {"PE", ValidaIEPE}, {"PI", ValidaNoveM11}, {"RJ", ValidaIERJ},    {"RN", ValidaIERN},
+        {"RS", ValidaIERS},    {"RO", ValidaIERO}, {"RR", ValidaIERR},    {"SC", ValidaNoveM11}, {"SP", ValidaIESP},
+        {"SE", ValidaNoveM11}, {"TO", ValidaIETO},
     };
     for (const auto &r : regras)
         if (UF == QLatin1String(r.Uf))

@@ -11,7 +11,7 @@ namespace {
 struct TLinhaSistema {
     TSistemaPlovant Sistema;
     const char *Sigla;
-    const char *Nome;   // UTF-8
+    const char *Nome; // UTF-8
 };
 
 constexpr TLinhaSistema kSistemas[] = {
@@ -123,8 +123,11 @@ TStatusServico RetornaStatusServico(int pStatus)
     case 1: return ssParado;
     case 4: return ssEmExecucao;
     case 7: return ssPausado;
-    case 2: case 3: case 5: case 6: return ssIndefinido;   // start, stop, continue and pause pending
-    default: return ssNaoInstalado;                       // 0, above 7 (and anything negative)
+    case 2:
+    case 3:
+    case 5:
+    case 6: return ssIndefinido;    // start, stop, continue and pause pending
+    default: return ssNaoInstalado; // 0, above 7 (and anything negative)
     }
 }
 

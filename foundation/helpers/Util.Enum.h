@@ -17,34 +17,34 @@ enum TStatusServico { ssIndefinido, ssNaoInstalado, ssEmExecucao, ssParado, ssPa
 // The systems of the suite. The ordinals are fixed (other programs store them); 26 to 28 were never used.
 // Not to be confused with the session's TSistema, which has its own order and acronyms.
 enum TSistemaPlovant : int {
-    sisFaturamento = 0,       // FAT
-    sisCupomFiscal = 1,       // ECF
-    sisNfce = 2,              // NFC
-    sisContasReceber = 3,     // REC
-    sisContasPagar = 4,       // PAG
-    sisCompras = 5,           // CMP
-    sisEstoque = 6,           // EST
-    sisContabilidade = 7,     // CTB
-    sisEscritaFiscal = 8,     // EFS
-    sisLojaIntegrada = 9,     // LIT
-    sisMultiloja = 10,        // MLT
-    sisGestaoEmpresarial = 11,// ERP
-    sisDorvane = 12,          // DRL
+    sisFaturamento = 0,         // FAT
+    sisCupomFiscal = 1,         // ECF
+    sisNfce = 2,                // NFC
+    sisContasReceber = 3,       // REC
+    sisContasPagar = 4,         // PAG
+    sisCompras = 5,             // CMP
+    sisEstoque = 6,             // EST
+    sisContabilidade = 7,       // CTB
+    sisEscritaFiscal = 8,       // EFS
+    sisLojaIntegrada = 9,       // LIT
+    sisMultiloja = 10,          // MLT
+    sisGestaoEmpresarial = 11,  // ERP
+    sisDorvane = 12,            // DRL
     sisVendasDistribuicao = 13, // VD2
-    sisPedidosNotas = 14,     // PNF
-    sisBackup = 15,           // TVM
-    sisCheckout = 16,         // QDX
-    sisOrdemServico = 17,     // OSV
-    sisFrota = 18,            // FRT
-    sisProducao = 19,         // PRD
-    sisFolhaPagamento = 20,   // FOL
-    sisPatrimonio = 21,       // PAT
-    sisRelacionamento = 22,   // CRM
-    sisGerencial = 23,        // GER
-    sisForcaVendas = 24,      // FVD
-    sisTesouraria = 25,       // TES
-    sisFaturamentoWeb = 29,   // FTW
-    sisNfse = 30              // NFS
+    sisPedidosNotas = 14,       // PNF
+    sisBackup = 15,             // TVM
+    sisCheckout = 16,           // QDX
+    sisOrdemServico = 17,       // OSV
+    sisFrota = 18,              // FRT
+    sisProducao = 19,           // PRD
+    sisFolhaPagamento = 20,     // FOL
+    sisPatrimonio = 21,         // PAT
+    sisRelacionamento = 22,     // CRM
+    sisGerencial = 23,          // GER
+    sisForcaVendas = 24,        // FVD
+    sisTesouraria = 25,         // TES
+    sisFaturamentoWeb = 29,     // FTW
+    sisNfse = 30                // NFS
 };
 
 // The current system: starts as the billing module; the programs leave it there.

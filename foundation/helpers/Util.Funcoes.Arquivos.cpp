@@ -96,7 +96,7 @@ QString TFuncoes::RetornaUltimasLinhasArquivo(const QString &pCaminhoArquivo, in
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();   // the line break that ends the file opens no line
+        linhas.removeLast(); // the line break that ends the file opens no line
     const qsizetype total = linhas.size();
     const qsizetype inicio = (pNumLinhas == -1 || pNumLinhas >= total) ? 0 : total - pNumLinhas;
     QString r;

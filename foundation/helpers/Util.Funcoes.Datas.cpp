@@ -37,7 +37,8 @@ QString TFuncoes::CompletaData(const QString &pData, int pAnoBase) const
             s = StrZero(Copy(s, 1, 2), 2) + QLatin1Char('/') + StrZero(mes, 2) + QLatin1Char('/') + textoAno;
         } else {
             const QString dia = Copy(s, 2, 1) == QLatin1String("/") ? Copy(s, 1, 1) : Copy(s, 1, 2);
-            s = StrZero(dia, 2) + QLatin1Char('/') + StrZero(QString::number(mesAtual), 2) + QLatin1Char('/') + textoAno;
+            s = StrZero(dia, 2) + QLatin1Char('/') + StrZero(QString::number(mesAtual), 2) + QLatin1Char('/') +
+                textoAno;
         }
     }
     if (ano.size() == 3)

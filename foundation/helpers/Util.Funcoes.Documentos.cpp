@@ -14,10 +14,12 @@ namespace {
 
 // ---- state tables ----
 
-constexpr const char *kSiglasUF[27] = {"RO", "AC", "AM", "RR", "PA", "AP", "TO", "MA", "PI", "CE", "RN", "PB", "PE", "AL",
-                                       "SE", "BA", "MG", "ES", "RJ", "SP", "PR", "SC", "RS", "MS", "MT", "GO", "DF"};
-constexpr const char *kCodigosUF[27] = {"11", "12", "13", "14", "15", "16", "17", "21", "22", "23", "24", "25", "26", "27",
-                                        "28", "29", "31", "32", "33", "35", "41", "42", "43", "50", "51", "52", "53"};
+constexpr const char *kSiglasUF[27] = {"RO", "AC", "AM", "RR", "PA", "AP", "TO", "MA", "PI",
+                                       "CE", "RN", "PB", "PE", "AL", "SE", "BA", "MG", "ES",
+                                       "RJ", "SP", "PR", "SC", "RS", "MS", "MT", "GO", "DF"};
+constexpr const char *kCodigosUF[27] = {"11", "12", "13", "14", "15", "16", "17", "21", "22",
+                                        "23", "24", "25", "26", "27", "28", "29", "31", "32",
+                                        "33", "35", "41", "42", "43", "50", "51", "52", "53"};
 
 // ---- GS1 prefixes ----
 
@@ -155,8 +157,8 @@ constexpr TRangePrefixGTIN kPrefixos[] = {
 
 bool TChaveAcesso::IsEmpty() const
 {
-    for (const QString *parte : {&UF, &AAMM, &CNPJ, &Modelo, &Serie, &NumeroDFe, &FormaEmissao, &CodigoNumerico, &DV,
-                                 &Completa})
+    for (const QString *parte :
+         {&UF, &AAMM, &CNPJ, &Modelo, &Serie, &NumeroDFe, &FormaEmissao, &CodigoNumerico, &DV, &Completa})
         if (Trim(*parte).isEmpty())
             return true;
     return false;
@@ -173,7 +175,8 @@ const TRangePrefixGTIN *PrefixosGS1(int &pQuantidade)
 
 QString TFuncoes::FormataCNPJCPF(const QString &pCNPJCPF) const
 {
-    const QString mascara = pCNPJCPF.size() < 12 ? QStringLiteral("000.000.000-00") : QStringLiteral("00.000.000/0000-00");
+    const QString mascara =
+        pCNPJCPF.size() < 12 ? QStringLiteral("000.000.000-00") : QStringLiteral("00.000.000/0000-00");
     QString r;
     qsizetype i = 0;
     for (QChar m : mascara) {
@@ -271,7 +274,7 @@ bool TFuncoes::ValidaCodigoEAN(const QString &pCodigo) const
         return false;
     int soma = 0;
     for (qsizetype i = 0; i < n - 1; ++i) {
-        const bool posicaoImpar = (i % 2) == 0;   // 1-based odd
+        const bool posicaoImpar = (i % 2) == 0; // 1-based odd
         const int peso = n == 13 ? (posicaoImpar ? 1 : 3) : (posicaoImpar ? 3 : 1);
         soma += CharToInt(pCodigo.at(i)) * peso;
     }

@@ -13,12 +13,12 @@ namespace {
 // ---- number words ----
 
 constexpr const char *kUnidades[9] = {"um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"};
-constexpr const char *kDez[9] = {"onze", "doze", "treze", "quatorze", "quinze", "dezesseis", "dezessete", "dezoito",
-                                 "dezenove"};
-constexpr const char *kDezenas[9] = {"dez", "vinte", "trinta", "quarenta", "cinqüenta", "sessenta", "setenta",
-                                     "oitenta", "noventa"};
-constexpr const char *kCentenas[9] = {"cento", "duzentos", "trezentos", "quatrocentos", "quinhentos", "seiscentos",
-                                      "setecentos", "oitocentos", "novecentos"};
+constexpr const char *kDez[9] = {"onze",      "doze",      "treze",   "quatorze", "quinze",
+                                 "dezesseis", "dezessete", "dezoito", "dezenove"};
+constexpr const char *kDezenas[9] = {"dez",      "vinte",   "trinta",  "quarenta", "cinqüenta",
+                                     "sessenta", "setenta", "oitenta", "noventa"};
+constexpr const char *kCentenas[9] = {"cento",      "duzentos",   "trezentos",  "quatrocentos", "quinhentos",
+                                      "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
 QString U8(const char *s)
 {
@@ -121,7 +121,8 @@ QString TFuncoes::ValorPorExtenso(double pValor, bool pMoeda, int pTipo) const
     if (SoNumero(texto).toLongLong() == 0)
         return pMoeda ? QString() : QStringLiteral("zero");
 
-    const QString gBilhao = texto.mid(0, 3), gMilhao = texto.mid(3, 3), gMil = texto.mid(6, 3), gUnidade = texto.mid(9, 3);
+    const QString gBilhao = texto.mid(0, 3), gMilhao = texto.mid(3, 3), gMil = texto.mid(6, 3),
+                  gUnidade = texto.mid(9, 3);
     const QString gCentavo = QLatin1Char('0') + texto.mid(13, 2);
 
     QString bilhoes = Grupo(gBilhao);
@@ -149,13 +150,14 @@ QString TFuncoes::ValorPorExtenso(double pValor, bool pMoeda, int pTipo) const
     if (somenteMilhoes)
         r = inteiro + (real ? QStringLiteral(" de reais") : QStringLiteral(" de dolares americanos"));
     else if (!inteiro.isEmpty())
-        r = inteiro + (inteiroUm ? (real ? QStringLiteral(" real") : QStringLiteral(" dolar americano"))
-                                 : (real ? QStringLiteral(" reais") : QStringLiteral(" dolares americanos")));
+        r = inteiro +
+            (inteiroUm ? (real ? QStringLiteral(" real") : QStringLiteral(" dolar americano"))
+                       : (real ? QStringLiteral(" reais") : QStringLiteral(" dolares americanos")));
 
     if (gCentavo != QLatin1String("000")) {
-        const QString centavos = Grupo(gCentavo) + (gCentavo == QLatin1String("001")
-                                                        ? (real ? QStringLiteral(" centavo") : QStringLiteral(" cent"))
-                                                        : (real ? QStringLiteral(" centavos") : QStringLiteral(" cents")));
+        const QString centavos = Grupo(gCentavo) +
+            (gCentavo == QLatin1String("001") ? (real ? QStringLiteral(" centavo") : QStringLiteral(" cent"))
+                                              : (real ? QStringLiteral(" centavos") : QStringLiteral(" cents")));
         r = inteiro.isEmpty() ? centavos : r + QStringLiteral(" e ") + centavos;
     }
     return r;
@@ -168,7 +170,7 @@ QString TFuncoes::MontaMascara(int pTamanho, int pDecimais) const
         mascara = QString(qMax(0, pTamanho - 2), QLatin1Char('#')) + QStringLiteral("0.");
     else
         mascara = QString(qMax(0, pTamanho - pDecimais - 2), QLatin1Char('#')) + QStringLiteral("0.") +
-                  QString(pDecimais, QLatin1Char('0'));
+            QString(pDecimais, QLatin1Char('0'));
 
     auto inverte = [](const QString &s) {
         QString r(s.size(), Qt::Uninitialized);

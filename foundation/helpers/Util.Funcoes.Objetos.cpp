@@ -13,7 +13,7 @@ namespace Util::Funcoes {
 
 const TListaDiferencas *TListaDiferencas::Objects(int index) const
 {
-    FLinhas.Strings(index);   // raises for an index out of range
+    FLinhas.Strings(index); // raises for an index out of range
     return FObjetos[static_cast<size_t>(index)].get();
 }
 
@@ -97,26 +97,16 @@ std::shared_ptr<TPersistent> CopiaProfunda(const TPersistent &origem)
 QString TextoValor(const Rtl::TPropValue &v, const TPropInfo &p)
 {
     switch (p.Kind) {
-    case TPropKind::pkString:
-        return v.Str;
-    case TPropKind::pkInteger:
-        return QString::number(v.Int);
-    case TPropKind::pkInt64:
-        return QString::number(v.Int64);
-    case TPropKind::pkDouble:
-        return Rtl::FloatToStr(v.Dbl);
-    case TPropKind::pkCurrency:
-        return Rtl::CurrToStr(v.Curr);
-    case TPropKind::pkDateTime:
-        return Rtl::DateTimeToStr(v.Dt);
-    case TPropKind::pkBoolean:
-        return v.Bool ? QStringLiteral("True") : QStringLiteral("False");
-    case TPropKind::pkEnumeration:
-        return p.Enum ? p.Enum().Name(v.Int) : QString::number(v.Int);
-    case TPropKind::pkSet:
-        return p.Enum ? Rtl::SetToString(p.Enum(), v.Bits) : QString::number(v.Bits);
-    case TPropKind::pkClass:
-        break;
+    case TPropKind::pkString: return v.Str;
+    case TPropKind::pkInteger: return QString::number(v.Int);
+    case TPropKind::pkInt64: return QString::number(v.Int64);
+    case TPropKind::pkDouble: return Rtl::FloatToStr(v.Dbl);
+    case TPropKind::pkCurrency: return Rtl::CurrToStr(v.Curr);
+    case TPropKind::pkDateTime: return Rtl::DateTimeToStr(v.Dt);
+    case TPropKind::pkBoolean: return v.Bool ? QStringLiteral("True") : QStringLiteral("False");
+    case TPropKind::pkEnumeration: return p.Enum ? p.Enum().Name(v.Int) : QString::number(v.Int);
+    case TPropKind::pkSet: return p.Enum ? Rtl::SetToString(p.Enum(), v.Bits) : QString::number(v.Bits);
+    case TPropKind::pkClass: break;
     }
     return QString();
 }
@@ -188,7 +178,8 @@ std::unique_ptr<TListaDiferencas> TFuncoes::ComparaObjetos(const Rtl::TPersisten
     return Compara(pObj1, pObj2, pModeloLista);
 }
 
-void TFuncoes::PreenchePropriedade(Rtl::TPersistent *pObjeto, const QString &pPropertyName, const QVariant &pValue) const
+void TFuncoes::PreenchePropriedade(Rtl::TPersistent *pObjeto, const QString &pPropertyName,
+                                   const QVariant &pValue) const
 {
     if (!pObjeto || !ClasseDe(*pObjeto))
         return;

@@ -54,8 +54,7 @@ bool TFuncoes::ExecComandoECapturaSaida(const QString &pComando,
     QString programa;
     QStringList argumentos;
     return Os::SplitCommandLine(pComando, programa, argumentos) &&
-           ExecComandoECapturaSaida(programa, argumentos, pCallBackSaida_ExecComando,
-                                    pCaminhoArquivoSaida_ExecComando);
+        ExecComandoECapturaSaida(programa, argumentos, pCallBackSaida_ExecComando, pCaminhoArquivoSaida_ExecComando);
 }
 
 bool TFuncoes::ExecComandoECapturaSaida(const QString &pPrograma, const QStringList &pArgumentos,

@@ -135,16 +135,11 @@ bool TFuncoes::PararServico(const QString &pNomeServico) const
 Util::Enum::TStatusServico TFuncoes::VerificaServico(const QString &pNomeServico) const
 {
     switch (Os::ServiceState(pNomeServico)) {
-    case Os::TServiceState::NotInstalled:
-        return Util::Enum::ssNaoInstalado;
-    case Os::TServiceState::Running:
-        return Util::Enum::ssEmExecucao;
-    case Os::TServiceState::Stopped:
-        return Util::Enum::ssParado;
-    case Os::TServiceState::Paused:
-        return Util::Enum::ssPausado;
-    case Os::TServiceState::Unknown:
-        break;
+    case Os::TServiceState::NotInstalled: return Util::Enum::ssNaoInstalado;
+    case Os::TServiceState::Running: return Util::Enum::ssEmExecucao;
+    case Os::TServiceState::Stopped: return Util::Enum::ssParado;
+    case Os::TServiceState::Paused: return Util::Enum::ssPausado;
+    case Os::TServiceState::Unknown: break;
     }
     return Util::Enum::ssIndefinido;
 }

@@ -4,7 +4,9 @@
 
 namespace Util::Funcoes {
 
-TFuncoes::TFuncoes() : FEstado(std::make_unique<TEstado>()) {}
+TFuncoes::TFuncoes() : FEstado(std::make_unique<TEstado>())
+{
+}
 
 TFuncoes::~TFuncoes() = default;
 

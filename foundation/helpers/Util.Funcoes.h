@@ -41,16 +41,16 @@ private:
 
 // The parts of a 44-digit access key of an electronic fiscal document.
 struct TChaveAcesso {
-    QString UF;              // 1-2
-    QString AAMM;            // 3-6
-    QString CNPJ;            // 7-20
-    QString CPF;             // 10-20, the last 11 digits of the issuer field
-    QString Modelo;          // 21-22
-    QString Serie;           // 23-25
-    QString NumeroDFe;       // 26-34
-    QString FormaEmissao;    // 35
-    QString CodigoNumerico;  // 36-43
-    QString DV;              // 44
+    QString UF;             // 1-2
+    QString AAMM;           // 3-6
+    QString CNPJ;           // 7-20
+    QString CPF;            // 10-20, the last 11 digits of the issuer field
+    QString Modelo;         // 21-22
+    QString Serie;          // 23-25
+    QString NumeroDFe;      // 26-34
+    QString FormaEmissao;   // 35
+    QString CodigoNumerico; // 36-43
+    QString DV;             // 44
     QString Completa;
     // True when any part except CPF is blank.
     bool IsEmpty() const;
@@ -60,8 +60,8 @@ struct TChaveAcesso {
 struct TRangePrefixGTIN {
     int fxPrefixIni;
     int fxPrefixFim;
-    bool indEsp;             // special use (restricted circulation, coupons, ISSN, ISBN...)
-    const char *Descricao;   // UTF-8
+    bool indEsp;           // special use (restricted circulation, coupons, ISSN, ISBN...)
+    const char *Descricao; // UTF-8
 };
 
 // The constant GS1 prefix table (rows in ascending order).
@@ -73,7 +73,7 @@ struct TProcessInformation {
 };
 
 struct TInfoProcesso_ExecComando {
-    QString ProcessName;   // full path of the started executable
+    QString ProcessName; // full path of the started executable
     TProcessInformation ProcessInfo;
 };
 
@@ -118,8 +118,7 @@ public:
     // A deep copy: object properties and list items are new objects. Null for a null object or a class
     // without a property table. Errors of getters and setters pass.
     std::shared_ptr<Rtl::TPersistent> CopiaObjeto(const Rtl::TPersistent *pObj) const;
-    template <typename T>
-    std::shared_ptr<T> CopiaObjeto(const std::shared_ptr<T> &pObj) const
+    template <typename T> std::shared_ptr<T> CopiaObjeto(const std::shared_ptr<T> &pObj) const
     {
         return std::static_pointer_cast<T>(CopiaObjeto(static_cast<const Rtl::TPersistent *>(pObj.get())));
     }

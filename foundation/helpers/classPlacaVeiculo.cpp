@@ -6,8 +6,14 @@
 namespace classPlacaVeiculo {
 
 namespace {
-bool Letra(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
+bool Letra(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+bool Digito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 bool Recusa(const QString &pMensagem)
 {

@@ -17,7 +17,7 @@ public:
     QString RetornaPlacaModeloAntigo(const QString &pPlaca) const;
 
 private:
-    QString vMascaraPadrao;   // kept as given; no check reads it
+    QString vMascaraPadrao; // kept as given; no check reads it
 };
 
 } // namespace classPlacaVeiculo

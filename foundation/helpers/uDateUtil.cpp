@@ -35,16 +35,16 @@ bool ValidaOrdem(TDateTime pIni, TDateTime pFim, const QString &pDescIni, const 
 {
     if (pAtiva == QLatin1String("Ini")) {
         if (pPermiteIgual ? pIni.Value() > pFim.Value() : pIni.Value() >= pFim.Value())
-            throw Rtl::Exception(pDescIni
-                                 + (pPermiteIgual ? QStringLiteral(" não pode ser maior que ")
-                                                  : QStringLiteral(" deve ser menor que "))
-                                 + pDescFim.toLower() + u'.');
+            throw Rtl::Exception(
+                pDescIni +
+                (pPermiteIgual ? QStringLiteral(" não pode ser maior que ") : QStringLiteral(" deve ser menor que ")) +
+                pDescFim.toLower() + u'.');
     } else if (pAtiva == QLatin1String("Fim")) {
         if (pPermiteIgual ? pIni.Value() > pFim.Value() : pFim.Value() <= pIni.Value())
-            throw Rtl::Exception(pDescFim
-                                 + (pPermiteIgual ? QStringLiteral(" não pode ser menor que ")
-                                                  : QStringLiteral(" deve ser maior que "))
-                                 + pDescIni.toLower() + u'.');
+            throw Rtl::Exception(
+                pDescFim +
+                (pPermiteIgual ? QStringLiteral(" não pode ser menor que ") : QStringLiteral(" deve ser maior que ")) +
+                pDescIni.toLower() + u'.');
     }
     return true;
 }
@@ -76,7 +76,9 @@ QString TDateUtil::MontaData(const QString &vfData, TDateTime vfDataPadrao)
     TDateTime d;
     if (!Rtl::TryEncodeDate(ano, mes, dia, d))
         return QString();
-    return QStringLiteral("%1/%2/%3").arg(dia, 2, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0'))
+    return QStringLiteral("%1/%2/%3")
+        .arg(dia, 2, 10, QLatin1Char('0'))
+        .arg(mes, 2, 10, QLatin1Char('0'))
         .arg(ano, 4, 10, QLatin1Char('0'));
 }
 
@@ -95,7 +97,7 @@ int TDateUtil::DiferencaEmMinutos(TDateTime DataHora1, TDateTime DataHora2)
 {
     // Whole milliseconds first, so 30 minutes held as a binary fraction come out as 30.
     const double minutos = std::round((DataHora1.Value() - DataHora2.Value()) * 86400000.0) / 60000.0;
-    return static_cast<int>(std::nearbyint(minutos));   // the default rounding mode: half to even
+    return static_cast<int>(std::nearbyint(minutos)); // the default rounding mode: half to even
 }
 
 QString TDateUtil::RetornaNomeMes(int pNumMes)

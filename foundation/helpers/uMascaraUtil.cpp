@@ -36,8 +36,7 @@ QString TMascaraUtil::aplicaMascaraCPF(const QString &pCPF)
 
 QString TMascaraUtil::aplicaMascaraCNPJ(const QString &pCNPJ)
 {
-    static const QRegularExpression j(
-        QStringLiteral("(\\d{2})(|.)(\\d{3})(|.)(\\d{3})(|/)(\\d{4})(|-)(\\d{2})"));
+    static const QRegularExpression j(QStringLiteral("(\\d{2})(|.)(\\d{3})(|.)(\\d{3})(|/)(\\d{4})(|-)(\\d{2})"));
     return Mascara(retornaApenasNumeros(pCNPJ), j, QStringLiteral("$1.$3.$5/$7-$9"));
 }
 

@@ -25,8 +25,8 @@ bool TMessageUtil::Informacao(const QString &pInformacao, QWidget *pComponenteFo
 
 bool TMessageUtil::Pergunta(const QString &pPergunta, QWidget *pComponenteFoco, Ui::TMsgDlgBtn pBotaoFocado)
 {
-    return Ui::MessageDlg(pPergunta, TMsgDlgType::mtConfirmation, Ui::mbYesNo, pBotaoFocado, pComponenteFoco)
-           == Ui::mrYes;
+    return Ui::MessageDlg(pPergunta, TMsgDlgType::mtConfirmation, Ui::mbYesNo, pBotaoFocado, pComponenteFoco) ==
+        Ui::mrYes;
 }
 
 } // namespace uMessageUtil

@@ -50,10 +50,7 @@ void TRelogio::Define(std::function<QDateTime()> pFuncao)
 }
 
 struct TEscritor::TImpl {
-    explicit TImpl(TRelogio &relogio)
-        : Relogio(relogio)
-    {
-    }
+    explicit TImpl(TRelogio &relogio) : Relogio(relogio) {}
 
     TRelogio &Relogio;
     std::mutex FilaLock;
@@ -108,8 +105,7 @@ struct TEscritor::TImpl {
     }
 };
 
-TEscritor::TEscritor(TRelogio &pRelogio)
-    : d(std::make_unique<TImpl>(pRelogio))
+TEscritor::TEscritor(TRelogio &pRelogio) : d(std::make_unique<TImpl>(pRelogio))
 {
 }
 

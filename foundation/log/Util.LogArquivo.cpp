@@ -23,9 +23,9 @@ LogWriter::TRelogio &Relogio()
 QString FormataLinha(const QDateTime &quando, const QString &versao, quint64 thread, TTipoLog tipo,
                      const QString &origem, const QString &texto)
 {
-    return LogWriter::TextoQuando(quando) + u' ' + versao + u' ' + LogWriter::TextoThread(thread) + u' '
-           + Util::Enum::RetornaTextoTipoLog(tipo) + QStringLiteral(" : [") + LogWriter::TextoOrigem(origem)
-           + QStringLiteral("] ") + texto + QStringLiteral("\r\n");
+    return LogWriter::TextoQuando(quando) + u' ' + versao + u' ' + LogWriter::TextoThread(thread) + u' ' +
+        Util::Enum::RetornaTextoTipoLog(tipo) + QStringLiteral(" : [") + LogWriter::TextoOrigem(origem) +
+        QStringLiteral("] ") + texto + QStringLiteral("\r\n");
 }
 
 } // namespace
@@ -45,8 +45,8 @@ struct TLogArquivo::TImpl {
         QMutexLocker lock(&NomeLock);
         if (dia != vDataLog || vNomeArquivoLog.isEmpty()) {
             vDataLog = dia;
-            vNomeArquivoLog = Os::ProgramDir() + QStringLiteral("log/Log") + vPrefixoLog
-                              + dia.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
+            vNomeArquivoLog = Os::ProgramDir() + QStringLiteral("log/Log") + vPrefixoLog +
+                dia.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
         }
         return vNomeArquivoLog;
     }
@@ -79,8 +79,7 @@ struct TLogArquivo::TImpl {
     }
 };
 
-TLogArquivo::TLogArquivo(const QString &pPrefixoLog)
-    : d(std::make_unique<TImpl>())
+TLogArquivo::TLogArquivo(const QString &pPrefixoLog) : d(std::make_unique<TImpl>())
 {
     // Statics this object reads until its last line are made first, so they outlive the shared instance.
     Util::Enum::TextoVersao();

@@ -44,9 +44,9 @@ QString PastaLog()
 QString FormataLinha(const QDateTime &quando, quint64 thread, TTipoLog tipo, const QString &origem,
                      const QString &texto)
 {
-    return LogWriter::TextoQuando(quando) + u' ' + LogWriter::TextoThread(thread) + u' '
-           + Util::Enum::RetornaTextoTipoLog(tipo).trimmed() + QStringLiteral(" : [")
-           + LogWriter::TextoOrigem(origem) + QStringLiteral("] ") + texto + QStringLiteral("\r\n");
+    return LogWriter::TextoQuando(quando) + u' ' + LogWriter::TextoThread(thread) + u' ' +
+        Util::Enum::RetornaTextoTipoLog(tipo).trimmed() + QStringLiteral(" : [") + LogWriter::TextoOrigem(origem) +
+        QStringLiteral("] ") + texto + QStringLiteral("\r\n");
 }
 
 // ---- archiving ----
@@ -140,7 +140,8 @@ bool GravaZip(const QString &zip, const QString &origem, const QString &nomeEntr
     destino.reset();
     std::error_code erro;
     if (ok)
-        std::filesystem::rename(QFile::encodeName(temporario).toStdString(), QFile::encodeName(zip).toStdString(), erro);
+        std::filesystem::rename(QFile::encodeName(temporario).toStdString(), QFile::encodeName(zip).toStdString(),
+                                erro);
     if (!ok || erro) {
         QFile::remove(temporario);
         return false;
@@ -160,8 +161,8 @@ void ArquivaUm(const QFileInfo &info, const QString &pasta, const QDate &hoje)
         if (QFileInfo::exists(emArquivamento) || !QFile::rename(info.absoluteFilePath(), emArquivamento))
             return;
     }
-    const QString zip = pasta + QFileInfo(nomeOriginal).completeBaseName() + u'-'
-                        + hoje.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".zip");
+    const QString zip = pasta + QFileInfo(nomeOriginal).completeBaseName() + u'-' +
+        hoje.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".zip");
     if (GravaZip(zip, emArquivamento, nomeOriginal)) {
         QFile::remove(emArquivamento);
     } else if (!QFileInfo::exists(pasta + nomeOriginal)) {
@@ -202,8 +203,8 @@ struct TLogArquivo::TImpl {
 
     QString NomeDatado(const QDate &dia) const
     {
-        return PastaLog() + QStringLiteral("Log") + vPrefixoLog + dia.toString(QStringLiteral("yyyyMMdd"))
-               + QStringLiteral(".txt");
+        return PastaLog() + QStringLiteral("Log") + vPrefixoLog + dia.toString(QStringLiteral("yyyyMMdd")) +
+            QStringLiteral(".txt");
     }
 
     QString NomeDoDia(const QDate &dia)
@@ -249,8 +250,7 @@ struct TLogArquivo::TImpl {
     }
 };
 
-TLogArquivo::TLogArquivo(const QString &pPrefixoLog, bool pNomeComData)
-    : d(std::make_unique<TImpl>())
+TLogArquivo::TLogArquivo(const QString &pPrefixoLog, bool pNomeComData) : d(std::make_unique<TImpl>())
 {
     // Statics read until the last line are made first, so they outlive the shared instance.
     Util::Enum::RetornaTextoTipoLog(TTipoLog::Info);

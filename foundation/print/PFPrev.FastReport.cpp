@@ -139,8 +139,8 @@ void TPFPreview::MostraFastReport()
         } else {
             const Report::TPageSetup p = paginaModelo();
             FTamanhoFonte = PFQReport::TamanhoFonteAutomatico(0, static_cast<int>(p.PrintableHeight() * 3.779527),
-                                                              static_cast<int>(p.PrintableWidth() * 3.7795),
-                                                              FNumLinhas, FNumColunas);
+                                                              static_cast<int>(p.PrintableWidth() * 3.7795), FNumLinhas,
+                                                              FNumColunas);
         }
     }
     fxRelatorio.Page = paginaModelo();
@@ -225,9 +225,9 @@ void TPFPreview::ArquivoTextoClick()
         return;
     const QString filtro = QStringLiteral("Documentos de Texto (*.txt)");
     const QString pasta = Os::ProgramDir();
-    const QString arquivo =
-        FPreview->AskFileName ? FPreview->AskFileName(QStringLiteral("Arquivo Texto"), filtro, pasta, true)
-                              : QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo Texto"), pasta, filtro);
+    const QString arquivo = FPreview->AskFileName
+        ? FPreview->AskFileName(QStringLiteral("Arquivo Texto"), filtro, pasta, true)
+        : QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo Texto"), pasta, filtro);
     if (!arquivo.isEmpty())
         SalvaTexto(arquivo);
 }
@@ -267,18 +267,16 @@ bool TPFPreview::FormKeyDownFastReport(QKeyEvent *Key)
             return true;
         }
         return false;
-    case Qt::Key_F11:
-        SwitchToFullScreen();
-        return true;
-    default:
-        return false;
+    case Qt::Key_F11: SwitchToFullScreen(); return true;
+    default: return false;
     }
 }
 
 void TPFPreview::AbrirArquivoRel(QWidget *AOwner, const QString &VpCaminho)
 {
     if (AOwner) {
-        if (auto *existente = AOwner->findChild<TPFPreview *>(QStringLiteral("PFPreview"), Qt::FindDirectChildrenOnly)) {
+        if (auto *existente =
+                AOwner->findChild<TPFPreview *>(QStringLiteral("PFPreview"), Qt::FindDirectChildrenOnly)) {
             existente->exec();
             return;
         }

@@ -87,8 +87,7 @@ QStringList linhasDoArquivo(const QByteArray &bytes)
 
 // ---- search box ----
 
-TFindDialog::TFindDialog(QWidget *parent)
-    : QDialog(parent)
+TFindDialog::TFindDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FindDialog1"));
     setWindowTitle(QStringLiteral("Localizar"));
@@ -108,8 +107,14 @@ TFindDialog::TFindDialog(QWidget *parent)
     connect(cancelar, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-QString TFindDialog::FindText() const { return EdTexto->text(); }
-void TFindDialog::setFindText(const QString &text) { EdTexto->setText(text); }
+QString TFindDialog::FindText() const
+{
+    return EdTexto->text();
+}
+void TFindDialog::setFindText(const QString &text)
+{
+    EdTexto->setText(text);
+}
 
 // ---- form ----
 
@@ -129,7 +134,8 @@ TPFPreview::TPFPreview(printfast::TPrintFast *AOwner, Db::TConnection *pConexao,
     barra->setObjectName(QStringLiteral("ToolBar"));
     auto *lb = new QHBoxLayout(barra);
     lb->setContentsMargins(4, 2, 4, 2);
-    SpeedButton1 = botao(barra, QStyle::SP_DialogCloseButton, QStringLiteral("Sair do Preview de Impressão"), "SpeedButton1");
+    SpeedButton1 =
+        botao(barra, QStyle::SP_DialogCloseButton, QStringLiteral("Sair do Preview de Impressão"), "SpeedButton1");
     SpeedButton2 = botao(barra, QStyle::SP_DialogApplyButton, QStringLiteral("Imprime Relatório"), "SpeedButton2");
     SpeedButton3 = botao(barra, QStyle::SP_ComputerIcon, QStringLiteral("Selecionar Impressora"), "SpeedButton3");
     SpeedButton4 = botao(barra, QStyle::SP_FileIcon, QString(), "SpeedButton4");
@@ -145,16 +151,21 @@ TPFPreview::TPFPreview(printfast::TPrintFast *AOwner, Db::TConnection *pConexao,
     PanWindows->setObjectName(QStringLiteral("PanWindows"));
     auto *lw = new QHBoxLayout(PanWindows);
     lw->setContentsMargins(0, 0, 0, 0);
-    SpeedButton6 = botao(PanWindows, QStyle::SP_MediaSkipBackward, QStringLiteral("Vai para a primeira página"), "SpeedButton6");
-    SpeedButton7 = botao(PanWindows, QStyle::SP_ArrowLeft, QStringLiteral("Vai para a página anterior"), "SpeedButton7");
-    SpeedButton8 = botao(PanWindows, QStyle::SP_ArrowRight, QStringLiteral("Vai para a próxima página"), "SpeedButton8");
-    SpeedButton9 = botao(PanWindows, QStyle::SP_MediaSkipForward, QStringLiteral("Vai para a última página"), "SpeedButton9");
-    SpeedButton10 = botao(PanWindows, QStyle::SP_TitleBarNormalButton, QStringLiteral("Tamanho natural"), "SpeedButton10");
+    SpeedButton6 =
+        botao(PanWindows, QStyle::SP_MediaSkipBackward, QStringLiteral("Vai para a primeira página"), "SpeedButton6");
+    SpeedButton7 =
+        botao(PanWindows, QStyle::SP_ArrowLeft, QStringLiteral("Vai para a página anterior"), "SpeedButton7");
+    SpeedButton8 =
+        botao(PanWindows, QStyle::SP_ArrowRight, QStringLiteral("Vai para a próxima página"), "SpeedButton8");
+    SpeedButton9 =
+        botao(PanWindows, QStyle::SP_MediaSkipForward, QStringLiteral("Vai para a última página"), "SpeedButton9");
+    SpeedButton10 =
+        botao(PanWindows, QStyle::SP_TitleBarNormalButton, QStringLiteral("Tamanho natural"), "SpeedButton10");
     SpeedButton11 = botao(PanWindows, QStyle::SP_TitleBarMaxButton, QStringLiteral("Página completa"), "SpeedButton11");
     SpeedButton12 = botao(PanWindows, QStyle::SP_ToolBarHorizontalExtensionButton,
                           QStringLiteral("Ajustar à largura da página"), "SpeedButton12");
-    for (QToolButton *b : {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11,
-                           SpeedButton12})
+    for (QToolButton *b :
+         {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12})
         lw->addWidget(b);
     lw->addWidget(new QLabel(QStringLiteral("Zoom"), PanWindows));
     Zoom = new QSpinBox(PanWindows);
@@ -278,13 +289,34 @@ void TPFPreview::SetPath(const QString &Value)
         FPath = Value;
 }
 
-int TPFPreview::Progress() const { return ProgressBar1->value(); }
-void TPFPreview::SetProgress(int Value) { ProgressBar1->setValue(Value); }
-int TPFPreview::ProgressMin() const { return ProgressBar1->minimum(); }
-void TPFPreview::SetProgressMin(int Value) { ProgressBar1->setMinimum(Value); }
-int TPFPreview::ProgressMax() const { return ProgressBar1->maximum(); }
-void TPFPreview::SetProgressMax(int Value) { ProgressBar1->setMaximum(Value); }
-QString TPFPreview::Status() const { return FPainelStatus->text(); }
+int TPFPreview::Progress() const
+{
+    return ProgressBar1->value();
+}
+void TPFPreview::SetProgress(int Value)
+{
+    ProgressBar1->setValue(Value);
+}
+int TPFPreview::ProgressMin() const
+{
+    return ProgressBar1->minimum();
+}
+void TPFPreview::SetProgressMin(int Value)
+{
+    ProgressBar1->setMinimum(Value);
+}
+int TPFPreview::ProgressMax() const
+{
+    return ProgressBar1->maximum();
+}
+void TPFPreview::SetProgressMax(int Value)
+{
+    ProgressBar1->setMaximum(Value);
+}
+QString TPFPreview::Status() const
+{
+    return FPainelStatus->text();
+}
 
 void TPFPreview::SetStatus(const QString &Value)
 {
@@ -302,7 +334,10 @@ void TPFPreview::setVariaveisRelatorio(const QString &Dados, int TotalLinhas, in
 
 // ---- text ----
 
-void TPFPreview::AdicionaLinha(const QString &linha) { FPendentes.append(linha); }
+void TPFPreview::AdicionaLinha(const QString &linha)
+{
+    FPendentes.append(linha);
+}
 
 void TPFPreview::AdicionaPagina(const QString &pagina, int linhasPorPagina)
 {
@@ -350,7 +385,10 @@ void TPFPreview::CursorNoInicio()
     RichEdit1->ensureCursorVisible();
 }
 
-void TPFPreview::OcultaTexto() { RichEdit1->hide(); }
+void TPFPreview::OcultaTexto()
+{
+    RichEdit1->hide();
+}
 
 // ---- status ----
 
@@ -410,7 +448,7 @@ void TPFPreview::showEvent(QShowEvent *event)
 void TPFPreview::FormShow()
 {
     FImpressora->setPageOrientation(FOrientation == printfast::poLandscape ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
+                                                                           : QPageLayout::Portrait);
     PZeraStatus();
     ProgressBar1->hide();
     if (FPrintFileSaved) {
@@ -507,7 +545,10 @@ void TPFPreview::CheckBox1Click()
     AplicaVisao();
 }
 
-void TPFPreview::SpeedButton6Click() { MostraPagina(1); }
+void TPFPreview::SpeedButton6Click()
+{
+    MostraPagina(1);
+}
 
 void TPFPreview::SpeedButton7Click()
 {
@@ -521,7 +562,10 @@ void TPFPreview::SpeedButton8Click()
         MostraPagina(QRPreview1->currentPage() + 1);
 }
 
-void TPFPreview::SpeedButton9Click() { MostraPagina(FNumPaginas); }
+void TPFPreview::SpeedButton9Click()
+{
+    MostraPagina(FNumPaginas);
+}
 
 void TPFPreview::SpeedButton10Click()
 {
@@ -586,8 +630,8 @@ void TPFPreview::ImprimeArquivo()
 {
     QFile arquivo(FPath);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw Rtl::EInOutError(QStringLiteral("Não foi possível ler o arquivo de impressão \"%1\": %2")
-                                   .arg(FPath, arquivo.errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Não foi possível ler o arquivo de impressão \"%1\": %2").arg(FPath, arquivo.errorString()));
     const QStringList linhas = linhasDoArquivo(arquivo.readAll());
     arquivo.close();
     // The print file already holds the printer's code page and control codes: sent as they are.
@@ -641,7 +685,9 @@ void TPFPreview::SpeedButton3Click()
     PrinterSetupDialog1->exec();
 }
 
-void TPFPreview::SpeedButton4Click() {}
+void TPFPreview::SpeedButton4Click()
+{
+}
 
 void TPFPreview::SpeedButton5Click()
 {
@@ -655,7 +701,8 @@ void TPFPreview::SalvaTexto(const QString &arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Rtl::EInOutError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     const QByteArray bytes = paraAnsi(Texto());
     if (f.write(bytes) != bytes.size())
         throw Rtl::EInOutError(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
@@ -713,9 +760,15 @@ bool TPFPreview::FormKeyDown(QKeyEvent *Key)
     return false;
 }
 
-void TPFPreview::SpeedButton1Click() { close(); }
+void TPFPreview::SpeedButton1Click()
+{
+    close();
+}
 
-void TPFPreview::reject() { close(); }
+void TPFPreview::reject()
+{
+    close();
+}
 
 void TPFPreview::closeEvent(QCloseEvent *event)
 {
@@ -757,16 +810,17 @@ void TPFPreview::FormClose()
         FOwner->setZoom(Zoom->value());
         // Settings without the report's key have no row to go to.
         const bool temChave = !FOwner->Sistema().trimmed().isEmpty() && !FOwner->OpcaoMenu().trimmed().isEmpty() &&
-                              !FOwner->ConfigLocal().trimmed().isEmpty();
+            !FOwner->ConfigLocal().trimmed().isEmpty();
         if (FConexao && temChave) {
             try {
                 GravaConfiguracaoImpressao(*FConexao, FOwner->Sistema(), FOwner->OpcaoMenu(), FOwner->ConfigLocal(),
                                            FOwner->NomeFonte(), FOwner->EstiloFonte(), FOwner->TamFonteWin(),
                                            FOwner->Zoom());
             } catch (const std::exception &e) {
-                TMessageUtil::Alerta(QStringLiteral("Ocorreu um erro ao tentar salvar as configurações de impressão:\r%1")
-                                         .arg(Rtl::ExceptionMessage(e)),
-                                     this);
+                TMessageUtil::Alerta(
+                    QStringLiteral("Ocorreu um erro ao tentar salvar as configurações de impressão:\r%1")
+                        .arg(Rtl::ExceptionMessage(e)),
+                    this);
             }
         }
     }
@@ -787,9 +841,9 @@ void GravaConfiguracaoImpressao(Db::TConnection &conexao, const QString &sistema
     propria.Open();
     Db::TTransactionGuard transacao(propria);
     Db::TQuery consulta(&propria);
-    consulta.SQL().setText(QStringLiteral(
-        "SELECT NUMERORELATORIO FROM RELATORP "
-        "WHERE SISTEMA = :PSistema AND OPCAOMENU = :POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"));
+    consulta.SQL().setText(
+        QStringLiteral("SELECT NUMERORELATORIO FROM RELATORP "
+                       "WHERE SISTEMA = :PSistema AND OPCAOMENU = :POpcaoMenu AND CONFIGLOCAL = :PConfigLocal"));
     consulta.ParamByName(u"PSistema").setAsString(sistema);
     consulta.ParamByName(u"POpcaoMenu").setAsString(opcaoMenu);
     consulta.ParamByName(u"PConfigLocal").setAsString(configLocal);
@@ -800,15 +854,15 @@ void GravaConfiguracaoImpressao(Db::TConnection &conexao, const QString &sistema
 
     Db::TQuery grava(&propria);
     if (existe)
-        grava.SQL().setText(QStringLiteral(
-            "UPDATE RELATORP SET TAMFONTEWIN = :TAMFONTEWIN, ZOOM = :ZOOM, NOMEFONTE = :NOMEFONTE, "
-            "ESTILOFONTE = :ESTILOFONTE WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
-            "AND NUMERORELATORIO = :NUMERORELATORIO AND CONFIGLOCAL = :CONFIGLOCAL"));
+        grava.SQL().setText(
+            QStringLiteral("UPDATE RELATORP SET TAMFONTEWIN = :TAMFONTEWIN, ZOOM = :ZOOM, NOMEFONTE = :NOMEFONTE, "
+                           "ESTILOFONTE = :ESTILOFONTE WHERE SISTEMA = :SISTEMA AND OPCAOMENU = :OPCAOMENU "
+                           "AND NUMERORELATORIO = :NUMERORELATORIO AND CONFIGLOCAL = :CONFIGLOCAL"));
     else
-        grava.SQL().setText(QStringLiteral(
-            "INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMFONTEWIN, ZOOM, "
-            "NOMEFONTE, ESTILOFONTE) VALUES (:SISTEMA, :OPCAOMENU, :NUMERORELATORIO, :CONFIGLOCAL, "
-            ":TAMFONTEWIN, :ZOOM, :NOMEFONTE, :ESTILOFONTE)"));
+        grava.SQL().setText(
+            QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMFONTEWIN, ZOOM, "
+                           "NOMEFONTE, ESTILOFONTE) VALUES (:SISTEMA, :OPCAOMENU, :NUMERORELATORIO, :CONFIGLOCAL, "
+                           ":TAMFONTEWIN, :ZOOM, :NOMEFONTE, :ESTILOFONTE)"));
     grava.ParamByName(u"SISTEMA").setAsString(sistema);
     grava.ParamByName(u"OPCAOMENU").setAsString(opcaoMenu);
     grava.ParamByName(u"NUMERORELATORIO").setAsInteger(numero);

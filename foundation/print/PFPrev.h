@@ -191,7 +191,7 @@ public:
     void FormCreate();
     void FormShow();
     void FormActivate();
-    bool FormKeyDown(QKeyEvent *Key);   // true when the key was handled
+    bool FormKeyDown(QKeyEvent *Key); // true when the key was handled
     bool FormCloseQuery();
     void FormClose();
     void CheckBox1Click();

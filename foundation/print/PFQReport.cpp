@@ -155,8 +155,8 @@ bool ImprimeTexto(const TRPFQReport &relatorio, QPrinter &printer, QString &erro
     }
     relatorio.ConfiguraPagina(printer);
     if (!relatorio.Imprime(printer)) {
-        const QString nome = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                            : printer.printerName();
+        const QString nome =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
         erro = QStringLiteral("Não foi possível imprimir em \"%1\".").arg(nome);
         return false;
     }

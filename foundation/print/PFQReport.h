@@ -13,10 +13,10 @@ namespace PFQReport {
 
 class TRPFQReport {
 public:
-    QString Dados;          // the whole text
-    int NumLinhas = 60;     // lines per page
-    int NumColunas = 80;    // characters per line
-    int TamFonte = 8;       // font size in points
+    QString Dados;       // the whole text
+    int NumLinhas = 60;  // lines per page
+    int NumColunas = 80; // characters per line
+    int TamFonte = 8;    // font size in points
     bool Paisagem = false;
 
     QFont Fonte() const;

@@ -78,8 +78,7 @@ QByteArray paraArquivo(const QString &texto)
 }
 } // namespace
 
-TFilePage::TFilePage()
-    : mFileName(QDir::currentPath() + QStringLiteral("/filepage1.txt"))
+TFilePage::TFilePage() : mFileName(QDir::currentPath() + QStringLiteral("/filepage1.txt"))
 {
 }
 
@@ -118,8 +117,8 @@ bool TFilePage::OpenFile()
     }
     const QByteArray conteudo = mFileTxt->readAll();
     if (mFileTxt->error() != QFileDevice::NoError)
-        throw Rtl::EInOutError(QStringLiteral("Erro ao ler o arquivo de páginas \"%1\": %2")
-                                   .arg(mFileName, mFileTxt->errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Erro ao ler o arquivo de páginas \"%1\": %2").arg(mFileName, mFileTxt->errorString()));
     Indexa(conteudo);
     return true;
 }
@@ -145,9 +144,9 @@ void TFilePage::Indexa(const QByteArray &conteudo)
     const auto danificado = [this](const QString &motivo) {
         return Rtl::EInOutError(QStringLiteral("Arquivo de páginas \"%1\" danificado: %2").arg(mFileName, motivo));
     };
-    int paginaAberta = -1;   // the page whose lines are being taken
+    int paginaAberta = -1; // the page whose lines are being taken
     int proximaLinha = 0;
-    int paginaLida = -1;   // of the last line
+    int paginaLida = -1; // of the last line
     for (const QByteArrayView bruta : brutas) {
         const QString s = Rtl::FromWin1252(bruta.data(), bruta.size());
         int pagina = -1;
@@ -160,7 +159,9 @@ void TFilePage::Indexa(const QByteArray &conteudo)
             throw danificado(QStringLiteral("número de página %1 fora do limite").arg(pagina));
         if (linha > brutas.size())
             throw danificado(QStringLiteral("a linha %1 da página %2 passa das %3 linhas do arquivo")
-                                 .arg(linha).arg(pagina).arg(brutas.size()));
+                                 .arg(linha)
+                                 .arg(pagina)
+                                 .arg(brutas.size()));
         if (s.startsWith(formata(kInicio, pagina)) || s.startsWith(formata(kFim, pagina))) {
             // A start or an end marker closes the page being read; a start marker opens its page the first time.
             paginaAberta = -1;
@@ -186,8 +187,8 @@ void TFilePage::Escreve(const QString &linha)
 {
     const QByteArray bytes = paraArquivo(linha) + "\r\n";
     if (mFileTxt->write(bytes) != bytes.size())
-        throw Rtl::EInOutError(QStringLiteral("Erro ao gravar o arquivo de páginas \"%1\": %2")
-                                   .arg(mFileName, mFileTxt->errorString()));
+        throw Rtl::EInOutError(
+            QStringLiteral("Erro ao gravar o arquivo de páginas \"%1\": %2").arg(mFileName, mFileTxt->errorString()));
 }
 
 void TFilePage::WriteLine(int pNumPage, int pNumLine, const QString &pLine)

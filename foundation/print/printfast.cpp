@@ -51,10 +51,10 @@ const QString kMsgDiretorio = QStringLiteral(
     "Atenção!!! O sistema está tentando criar os arquivos utilizados pela impressora em um Diretório Inválido !\r"
     "Verifique se a pasta \"/PlovwinCs/Tmp/\" existe em sua unidade local.");
 const QString kMsgOcupada = QStringLiteral("Impressora sendo utilizada ou não pronta.");
-const QString kMsgCriaPaginas = QStringLiteral(
-    "Atenção !!! Não conseguiu criar o arquivo que permite a seleção das páginas a serem impressas. ");
-const QString kMsgAbrePaginas = QStringLiteral(
-    "Atenção !!! Não conseguiu abrir o arquivo que permite a seleção das páginas a serem impressas. ");
+const QString kMsgCriaPaginas =
+    QStringLiteral("Atenção !!! Não conseguiu criar o arquivo que permite a seleção das páginas a serem impressas. ");
+const QString kMsgAbrePaginas =
+    QStringLiteral("Atenção !!! Não conseguiu abrir o arquivo que permite a seleção das páginas a serem impressas. ");
 
 // Letters a printer working in code page 850 receives by their code in that page: each letter is replaced by
 // the character whose WIN1252 byte is that code.
@@ -89,13 +89,19 @@ QString bytes(std::initializer_list<int> codigos)
     return s;
 }
 
-QString esc(const char *resto) { return QChar(char16_t(0x1B)) + QString::fromLatin1(resto); }
+QString esc(const char *resto)
+{
+    return QChar(char16_t(0x1B)) + QString::fromLatin1(resto);
+}
 
-const char *const kNomesImpressora[] = {"pfPadraoIBM",     "pfDeskjet500",   "pfDeskjet600",   "pfRima",
-                                        "pfEpson9pinos",   "pfEmiliaPS",     "pfEpsonStylusC2", "pfCanonBJC4000",
-                                        "pfEpson24pinos",  "pfBematech"};
+const char *const kNomesImpressora[] = {"pfPadraoIBM",    "pfDeskjet500", "pfDeskjet600",    "pfRima",
+                                        "pfEpson9pinos",  "pfEmiliaPS",   "pfEpsonStylusC2", "pfCanonBJC4000",
+                                        "pfEpson24pinos", "pfBematech"};
 
-QString dois(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+QString dois(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
 
 bool abreSaida(QFile &arquivo)
 {
@@ -105,7 +111,10 @@ bool abreSaida(QFile &arquivo)
 
 // ---- unit-level ----
 
-QString PrinterNameParaTexto(TPrinterName kind) { return QString::fromLatin1(kNomesImpressora[kind]); }
+QString PrinterNameParaTexto(TPrinterName kind)
+{
+    return QString::fromLatin1(kNomesImpressora[kind]);
+}
 
 bool TextoParaPrinterName(const QString &text, TPrinterName &kind)
 {
@@ -137,45 +146,126 @@ TCodigosControle CodigosDaImpressora(TPrinterName kind)
     const QString tamanho = bytes({0x1B, 0x43});
     switch (kind) {
     case pfPadraoIBM:
-        return {bytes({0x0F}), bytes({0x12}), bytes({0x1E, 0x35}), bytes({0x1E, 0x30}), bytes({0x1E, 0x32}),
-                bytes({0x1E, 0x30}), bytes({0x1B, 0x45}), bytes({0x1B, 0x46}), bytes({0x1B, 0x57, 0x01}),
-                bytes({0x1B, 0x57, 0x00}), bytes({0x1B, 0x30}), bytes({0x1B, 0x32}), ff, tamanho};
+        return {bytes({0x0F}),
+                bytes({0x12}),
+                bytes({0x1E, 0x35}),
+                bytes({0x1E, 0x30}),
+                bytes({0x1E, 0x32}),
+                bytes({0x1E, 0x30}),
+                bytes({0x1B, 0x45}),
+                bytes({0x1B, 0x46}),
+                bytes({0x1B, 0x57, 0x01}),
+                bytes({0x1B, 0x57, 0x00}),
+                bytes({0x1B, 0x30}),
+                bytes({0x1B, 0x32}),
+                ff,
+                tamanho};
     case pfDeskjet500:
     case pfDeskjet600:
-        return {esc("(s16.67H"), esc("(s10H"), kind == pfDeskjet500 ? esc("(s16.67H") : esc("(s20H"), esc("(s10H"),
-                esc("(s12H"), esc("(s10H"), esc("(s3B"), esc("(s-3B"), esc("(s3B"), esc("(s-3B"), esc("(s1P"),
-                esc("(s0P"), ff, tamanho};
+        return {esc("(s16.67H"),
+                esc("(s10H"),
+                kind == pfDeskjet500 ? esc("(s16.67H") : esc("(s20H"),
+                esc("(s10H"),
+                esc("(s12H"),
+                esc("(s10H"),
+                esc("(s3B"),
+                esc("(s-3B"),
+                esc("(s3B"),
+                esc("(s-3B"),
+                esc("(s1P"),
+                esc("(s0P"),
+                ff,
+                tamanho};
     case pfRima:
-        return {bytes({0x0F}), bytes({0x12}), bytes({0x1B, 0x5B, 0x05}), bytes({0x1B, 0x5B, 0x00}),
-                bytes({0x1B, 0x5B, 0x02}), bytes({0x1B, 0x5B, 0x01}), bytes({0x1B, 0x45}), bytes({0x1B, 0x46}),
-                bytes({0x1B, 0x57, 0x01}), bytes({0x1B, 0x57, 0x00}), bytes({0x1B, 0x30}), bytes({0x1B, 0x32}), ff,
+        return {bytes({0x0F}),
+                bytes({0x12}),
+                bytes({0x1B, 0x5B, 0x05}),
+                bytes({0x1B, 0x5B, 0x00}),
+                bytes({0x1B, 0x5B, 0x02}),
+                bytes({0x1B, 0x5B, 0x01}),
+                bytes({0x1B, 0x45}),
+                bytes({0x1B, 0x46}),
+                bytes({0x1B, 0x57, 0x01}),
+                bytes({0x1B, 0x57, 0x00}),
+                bytes({0x1B, 0x30}),
+                bytes({0x1B, 0x32}),
+                ff,
                 tamanho};
     case pfEmiliaPS:
-        return {bytes({0x0F}), bytes({0x12}), bytes({0x1E, 0x35}), bytes({0x1E, 0x30}), bytes({0x1E, 0x32}),
-                bytes({0x1E, 0x30}), bytes({0x1B, 0x67}), bytes({0x1B, 0x68}), bytes({0x1B, 0x57, 0x01}),
-                bytes({0x1B, 0x57, 0x00}), bytes({0x1B, 0x30}), bytes({0x1B, 0x32}), ff, tamanho};
+        return {bytes({0x0F}),
+                bytes({0x12}),
+                bytes({0x1E, 0x35}),
+                bytes({0x1E, 0x30}),
+                bytes({0x1E, 0x32}),
+                bytes({0x1E, 0x30}),
+                bytes({0x1B, 0x67}),
+                bytes({0x1B, 0x68}),
+                bytes({0x1B, 0x57, 0x01}),
+                bytes({0x1B, 0x57, 0x00}),
+                bytes({0x1B, 0x30}),
+                bytes({0x1B, 0x32}),
+                ff,
+                tamanho};
     case pfBematech:
-        return {bytes({0x1D, 0xF9, 0x20, 0x00}), bytes({0x12}), bytes({0x1B, 0x4D, 0x0F}), bytes({0x1B, 0x50}),
-                bytes({0x1B, 0x4D}), bytes({0x1B, 0x50}), bytes({0x1B, 0x45}), bytes({0x1B, 0x46}),
-                bytes({0x1B, 0x57, 0x01}), bytes({0x1B, 0x57, 0x00}), bytes({0x1B, 0x30}), bytes({0x1B, 0x32}),
-                bytes({0x1B, 0x69}), tamanho};
+        return {bytes({0x1D, 0xF9, 0x20, 0x00}),
+                bytes({0x12}),
+                bytes({0x1B, 0x4D, 0x0F}),
+                bytes({0x1B, 0x50}),
+                bytes({0x1B, 0x4D}),
+                bytes({0x1B, 0x50}),
+                bytes({0x1B, 0x45}),
+                bytes({0x1B, 0x46}),
+                bytes({0x1B, 0x57, 0x01}),
+                bytes({0x1B, 0x57, 0x00}),
+                bytes({0x1B, 0x30}),
+                bytes({0x1B, 0x32}),
+                bytes({0x1B, 0x69}),
+                tamanho};
     case pfEpson9pinos:
     case pfEpsonStylusC2:
     case pfCanonBJC4000:
-    case pfEpson24pinos:
-        break;
+    case pfEpson24pinos: break;
     }
-    return {bytes({0x0F}), bytes({0x12}), bytes({0x1B, 0x4D, 0x0F}), bytes({0x1B, 0x50}), bytes({0x1B, 0x4D}),
-            bytes({0x1B, 0x50}), bytes({0x1B, 0x45}), bytes({0x1B, 0x46}), bytes({0x1B, 0x57, 0x01}),
-            bytes({0x1B, 0x57, 0x00}), bytes({0x1B, 0x30}), bytes({0x1B, 0x32}), ff, tamanho};
+    return {bytes({0x0F}),
+            bytes({0x12}),
+            bytes({0x1B, 0x4D, 0x0F}),
+            bytes({0x1B, 0x50}),
+            bytes({0x1B, 0x4D}),
+            bytes({0x1B, 0x50}),
+            bytes({0x1B, 0x45}),
+            bytes({0x1B, 0x46}),
+            bytes({0x1B, 0x57, 0x01}),
+            bytes({0x1B, 0x57, 0x00}),
+            bytes({0x1B, 0x30}),
+            bytes({0x1B, 0x32}),
+            ff,
+            tamanho};
 }
 
-const TCodigosControle &CodigosControle() { return estado().CodigosControle; }
-bool EstiloWindows() { return estado().EstiloWindows; }
-void setEstiloWindows(bool value) { estado().EstiloWindows = value; }
-QString PortaImpressao() { return estado().PortaImpressao; }
-QString ArquivoImpressao() { return estado().ArquivoImpressao; }
-QTimer *TimerReimpressao() { return estado().TimerReimpressao.get(); }
+const TCodigosControle &CodigosControle()
+{
+    return estado().CodigosControle;
+}
+bool EstiloWindows()
+{
+    return estado().EstiloWindows;
+}
+void setEstiloWindows(bool value)
+{
+    estado().EstiloWindows = value;
+}
+QString PortaImpressao()
+{
+    return estado().PortaImpressao;
+}
+QString ArquivoImpressao()
+{
+    return estado().ArquivoImpressao;
+}
+QTimer *TimerReimpressao()
+{
+    return estado().TimerReimpressao.get();
+}
 
 QString DispositivoDaPorta(const QString &porta)
 {
@@ -186,13 +276,15 @@ QString DispositivoDaPorta(const QString &porta)
         return porta;
     const int indice = m.captured(2).toInt() - 1;
     return m.captured(1).toUpper() == QLatin1String("LPT") ? QStringLiteral("/dev/lp%1").arg(indice)
-                                                            : QStringLiteral("/dev/ttyS%1").arg(indice);
+                                                           : QStringLiteral("/dev/ttyS%1").arg(indice);
 }
 
-bool EhImpressoraPlataforma(const QString &porta) { return porta.trimmed().isEmpty(); }
+bool EhImpressoraPlataforma(const QString &porta)
+{
+    return porta.trimmed().isEmpty();
+}
 
-TPrintWin::TPrintWin()
-    : Font(QStringLiteral("Courier New"))
+TPrintWin::TPrintWin() : Font(QStringLiteral("Courier New"))
 {
     Font.setStyleHint(QFont::TypeWriter);
 }
@@ -232,7 +324,10 @@ void TPrintFast::UpdatePrinter()
     estado().PortaImpressao.clear();
 }
 
-void TPrintFast::PegaPadroes() { estado().CodigosControle = CodigosDaImpressora(FPrinterName); }
+void TPrintFast::PegaPadroes()
+{
+    estado().CodigosControle = CodigosDaImpressora(FPrinterName);
+}
 
 bool TPrintFast::IniciaImpr(Db::TConnection *pConecao)
 {
@@ -244,12 +339,13 @@ bool TPrintFast::IniciaImpr(Db::TConnection *pConecao)
     if (FQtLines < 1)
         FQtLines = 60;
     FPlataforma = !FGerarRelatorioMemoria && !FPreview && !FWindows.PrintForWindows && !FPrinterTermic &&
-                  EhImpressoraPlataforma(e.PortaImpressao);
+        EhImpressoraPlataforma(e.PortaImpressao);
     FLinhasDriver.clear();
 
     if (FPreview) {
         if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-            throw Rtl::Exception(QStringLiteral("A visualização de impressão só pode ser aberta por um programa com janelas."));
+            throw Rtl::Exception(
+                QStringLiteral("A visualização de impressão só pode ser aberta por um programa com janelas."));
         e.PFPreview.reset();
         e.PFPreview = std::make_unique<PFPrev::TPFPreview>(this, pConecao);
         e.DonoPreview = this;
@@ -271,7 +367,7 @@ bool TPrintFast::IniciaImpr(Db::TConnection *pConecao)
         else
             pasta = Rtl::IncludeTrailingPathDelimiter(QDir::tempPath()) + QStringLiteral("PlovWinCs/Tmp/");
         e.ArquivoImpressao = Rtl::IncludeTrailingPathDelimiter(pasta) + dois(dia) + dois(mes) + dois(hora) +
-                             dois(minuto) + QLatin1Char('.') + dois(segundo);
+            dois(minuto) + QLatin1Char('.') + dois(segundo);
     } else {
         e.ArquivoImpressao = Rtl::ChangeFileExt(FNameFilePage, QLatin1Char('.') + dois(segundo));
     }
@@ -308,8 +404,8 @@ bool TPrintFast::IniciaImpr(Db::TConnection *pConecao)
     e.ArquivoPaginas = std::make_unique<UnitRel::TFilePage>();
     FArquivoPaginasJob.clear();
     if (!FGerarRelatorioMemoria && !FPrintFileSaved) {
-        e.ArquivoPaginas->SetFileName(FNameFilePage.isEmpty() ? Rtl::ChangeFileExt(e.ArquivoImpressao, QStringLiteral(".txt"))
-                                                              : FNameFilePage);
+        e.ArquivoPaginas->SetFileName(
+            FNameFilePage.isEmpty() ? Rtl::ChangeFileExt(e.ArquivoImpressao, QStringLiteral(".txt")) : FNameFilePage);
         if (e.ArquivoPaginas->CriaFile())
             FArquivoPaginasJob = e.ArquivoPaginas->FileName();
         else
@@ -497,7 +593,7 @@ void TPrintFast::Cabec()
                 const QString &item = itens.at(i);
                 const bool ultimo = i == itens.size() - 1;
                 if (ultimo && item.isEmpty())
-                    break;   // a header ending in ";" leaves its line open
+                    break; // a header ending in ";" leaves its line open
                 const qsizetype virgula = item.lastIndexOf(QLatin1Char(','));
                 const QString texto = virgula < 0 ? item : item.left(virgula);
                 const int coluna = Rtl::StrToInt(virgula < 0 ? QString() : item.mid(virgula + 1));
@@ -549,7 +645,10 @@ void TPrintFast::Go(quint8 Lin, quint8 Col)
     estado().ColunaGo = Col;
 }
 
-void TPrintFast::Print(const QString &Texto) { ImprString(QString(), Texto.left(255), estado().ColunaGo, false); }
+void TPrintFast::Print(const QString &Texto)
+{
+    ImprString(QString(), Texto.left(255), estado().ColunaGo, false);
+}
 
 void TPrintFast::Say(quint8 Lin, quint8 Col, const QString &Texto)
 {
@@ -626,7 +725,7 @@ void TPrintFast::FimImpr()
         QFile origem(FArquivoDoJob);
         QFile destino(DispositivoDaPorta(FPrinterPort));
         const bool copiado = !FPrinterPort.trimmed().isEmpty() && origem.open(QIODevice::ReadOnly) &&
-                             abreSaida(destino) && destino.write(origem.readAll()) == origem.size();
+            abreSaida(destino) && destino.write(origem.readAll()) == origem.size();
         origem.close();
         destino.close();
         if (copiado)
@@ -671,7 +770,7 @@ int TPrintFast::SetPrinterOn()
 {
     static const QRegularExpression re(QStringLiteral("^LPT[1-9]:?$"), QRegularExpression::CaseInsensitiveOption);
     if (!re.match(FPrinterPort.trimmed()).hasMatch())
-        return 0;   // only parallel ports report a status
+        return 0; // only parallel ports report a status
     const QByteArray dispositivo = QFile::encodeName(DispositivoDaPorta(FPrinterPort));
     const int fd = ::open(dispositivo.constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
@@ -739,7 +838,7 @@ void TPrintFast::SetPages(const QString &pPages)
             if (!Rtl::TryStrToInt(item.left(traco), de) || !Rtl::TryStrToInt(item.mid(traco + 1), ate))
                 continue;
             if (ate < de)
-                return;   // an inverted range drops the whole list
+                return; // an inverted range drops the whole list
             for (int n = de; n <= ate; ++n)
                 lista += QString::number(n) + QLatin1Char(';');
         }

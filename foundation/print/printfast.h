@@ -58,9 +58,20 @@ QString EstiloFonteParaTexto(TFontStyles styles);
 
 // Slots of the control-code table.
 enum TCodigoControle {
-    LigaCompr175, DesligaCompr175, LigaCompr20, DesligaCompr20, LigaElite12, DesligaElite12,
-    LigaNegrito, DesligaNegrito, LigaExpandido, DesligaExpandido, LigaXLP, DesligaXLP,
-    SaltoPagina, TamanhoPagina,
+    LigaCompr175,
+    DesligaCompr175,
+    LigaCompr20,
+    DesligaCompr20,
+    LigaElite12,
+    DesligaElite12,
+    LigaNegrito,
+    DesligaNegrito,
+    LigaExpandido,
+    DesligaExpandido,
+    LigaXLP,
+    DesligaXLP,
+    SaltoPagina,
+    TamanhoPagina,
 };
 using TCodigosControle = std::array<QString, 14>;
 // The codes of a kind (each character one byte) and the codes of the current job.
@@ -265,10 +276,10 @@ private:
     bool FAutomatico = false;
     bool FDelFilePage = false;
     QString FDataJob, FHoraJob;
-    QString FArquivoDoJob;        // this engine's print file, deleted by this engine only
-    QString FArquivoPaginasJob;   // this engine's page file
-    bool FPlataforma = false;     // the job goes to the platform's printer through its driver
-    QStringList FLinhasDriver;     // lines for the driver when no preview holds them
+    QString FArquivoDoJob;      // this engine's print file, deleted by this engine only
+    QString FArquivoPaginasJob; // this engine's page file
+    bool FPlataforma = false;   // the job goes to the platform's printer through its driver
+    QStringList FLinhasDriver;  // lines for the driver when no preview holds them
 };
 
 } // namespace printfast

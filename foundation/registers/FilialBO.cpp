@@ -16,7 +16,10 @@ namespace {
 
 const QChar kCr = QLatin1Char('\r');
 
-TFiliaisDao Dao() { return TFiliaisDao(Util::Conexao::TConexao::getInstance().getConn()); }
+TFiliaisDao Dao()
+{
+    return TFiliaisDao(Util::Conexao::TConexao::getInstance().getConn());
+}
 
 [[noreturn]] void Falha(const QString &pTexto, const std::exception &e)
 {
@@ -112,11 +115,13 @@ bool TFilialBO::ValidaQtdeDigitoFiliais()
             continue;
         resultado = false;
         uMessageUtil::TMessageUtil::Informacao(
-            QStringLiteral("Foi selecionada a opção de usar código de empresa de 1 dígito mas, no entanto, a filial \"")
-            + EntreAspasSimples(f->Codempresa()) + QLatin1Char(' ') + EntreAspasSimples(f->Nomeempresa())
-            + QStringLiteral("\" possui um código de  dois dígitos.\r\n")
-            + QStringLiteral("Não será viável realizar cadastros de produtos novos até que este problema esteja sanado.\r\n")
-            + QStringLiteral("Favor, entrar em contato com o suporte técnico."));
+            QStringLiteral(
+                "Foi selecionada a opção de usar código de empresa de 1 dígito mas, no entanto, a filial \"") +
+            EntreAspasSimples(f->Codempresa()) + QLatin1Char(' ') + EntreAspasSimples(f->Nomeempresa()) +
+            QStringLiteral("\" possui um código de  dois dígitos.\r\n") +
+            QStringLiteral(
+                "Não será viável realizar cadastros de produtos novos até que este problema esteja sanado.\r\n") +
+            QStringLiteral("Favor, entrar em contato com o suporte técnico."));
     }
     return resultado;
 }

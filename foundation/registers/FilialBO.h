@@ -7,7 +7,7 @@
 namespace UFiliais {
 class TFiliais;
 class TColFiliais;
-}
+} // namespace UFiliais
 
 namespace FilialBO {
 

@@ -25,9 +25,9 @@ enum TLeitura { lrSempre, lrOpcional, lrLista };
 
 struct TColuna {
     const char *Nome;
-    const char *Propriedade;   // null: the property bears the column's name
+    const char *Propriedade; // null: the property bears the column's name
     TLeitura Leitura;
-    bool Grava;                // written by insert and update
+    bool Grava; // written by insert and update
     bool Blob;
 };
 
@@ -129,7 +129,8 @@ const std::vector<TColunaResolvida> &Colunas()
             const char *nome = c.Propriedade ? c.Propriedade : c.Nome;
             const Rtl::TPropInfo *p = classe.FindProperty(QString::fromLatin1(nome));
             if (!p)
-                throw Rtl::EPropertyError(QStringLiteral("TCadusua não publica a propriedade %1.").arg(QLatin1String(nome)));
+                throw Rtl::EPropertyError(
+                    QStringLiteral("TCadusua não publica a propriedade %1.").arg(QLatin1String(nome)));
             v.push_back({&c, p});
         }
         return v;
@@ -182,8 +183,7 @@ void LeRegistro(const TQueryBdeDbExpress &q, TCadusua &pUsuario, bool pLeituraLi
             c.Prop->Write(pUsuario, &v);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -225,8 +225,7 @@ void PreencheParametros(TQueryBdeDbExpress &q, const TCadusua &pUsuario, bool in
             p.setAsInteger(v ? 1 : 0);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -238,7 +237,9 @@ QString ErroConsultaUsuario(const Rtl::Exception &e)
 
 } // namespace
 
-TCadusuaDao::TCadusuaDao(Db::TConnection *pConexao) : FConexao(pConexao) {}
+TCadusuaDao::TCadusuaDao(Db::TConnection *pConexao) : FConexao(pConexao)
+{
+}
 
 QString TCadusuaDao::CodigoAlfaAcessoTotal()
 {
@@ -265,7 +266,8 @@ QString TCadusuaDao::ColunaVerificada(const QString &pCampo)
                 return campo;
         }
     }
-    throw Rtl::Exception(QStringLiteral("O campo \"%1\" não é uma coluna da tabela de usuários (CADUSUA).").arg(pCampo));
+    throw Rtl::Exception(
+        QStringLiteral("O campo \"%1\" não é uma coluna da tabela de usuários (CADUSUA).").arg(pCampo));
 }
 
 std::shared_ptr<TColCadusua> TCadusuaDao::FRetornaColecao(const QString &pCampoOrdernacao, bool pAdmin, bool pAtivos)

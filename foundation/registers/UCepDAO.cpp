@@ -155,8 +155,7 @@ bool TCepDAO::ValidaCEP(const QString &pCEP)
     try {
         TQueryBdeDbExpress q(FConexao);
         // As a literal, a code longer than the column simply matches nothing.
-        q.SQL().setText(
-            QStringLiteral("Select Count(*) Qtde From CEP Where CEP.CEP = %1").arg(Db::QuoteLiteral(pCEP)));
+        q.SQL().setText(QStringLiteral("Select Count(*) Qtde From CEP Where CEP.CEP = %1").arg(Db::QuoteLiteral(pCEP)));
         q.Open();
         return q.FieldByName("Qtde").AsInteger() > 0;
     } catch (const std::exception &e) {

@@ -9,7 +9,7 @@ class TConnection;
 namespace UCep {
 class TCep;
 class TColCep;
-}
+} // namespace UCep
 
 namespace UCepDAO {
 

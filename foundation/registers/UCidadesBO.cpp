@@ -11,7 +11,10 @@ using UCidadesDao::TCidadesDao;
 namespace UCidadesBO {
 
 namespace {
-TCidadesDao Dao() { return TCidadesDao(Util::Conexao::TConexao::getInstance().getConn()); }
+TCidadesDao Dao()
+{
+    return TCidadesDao(Util::Conexao::TConexao::getInstance().getConn());
+}
 } // namespace
 
 TCidadesBO &TCidadesBO::getInstancia()
@@ -50,8 +53,8 @@ QString TCidadesBO::RetornaCodMunicipio(const QString &pCodcidade)
 std::unique_ptr<TCidades> TCidadesBO::RetornaCidadePorDescricao(const QString &pDescricaoCidade, const QString &pUF)
 {
     // The condition carries its own WHERE so that a name containing that word is not taken for a clause.
-    const auto cidades = Dao().FRetornaColecao(QStringLiteral("WHERE CIDADES.CIDADE = UPPER(%1)")
-                                                   .arg(Db::QuoteLiteral(pDescricaoCidade)));
+    const auto cidades = Dao().FRetornaColecao(
+        QStringLiteral("WHERE CIDADES.CIDADE = UPPER(%1)").arg(Db::QuoteLiteral(pDescricaoCidade)));
     if (!cidades)
         return nullptr;
     std::shared_ptr<TCidades> achada;

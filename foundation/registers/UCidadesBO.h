@@ -6,7 +6,7 @@
 namespace UCidades {
 class TCidades;
 class TColCidades;
-}
+} // namespace UCidades
 
 namespace UCidadesBO {
 
@@ -23,8 +23,7 @@ public:
     // IBGE municipality code; empty for an unknown code.
     QString RetornaCodMunicipio(const QString &pCodcidade);
     // The city of that name: the first one of pUF when given, otherwise the last one read.
-    std::unique_ptr<UCidades::TCidades> RetornaCidadePorDescricao(const QString &pDescricaoCidade,
-                                                                  const QString &pUF);
+    std::unique_ptr<UCidades::TCidades> RetornaCidadePorDescricao(const QString &pDescricaoCidade, const QString &pUF);
 
 private:
     TCidadesBO() = default;

@@ -127,11 +127,11 @@ bool TCidadesDao::FInsere(const TCidades &pCidades)
 {
     try {
         TQueryBdeDbExpress q(FConexao);
-        q.SQL().setText(QStringLiteral(
-            "Insert Into Cidades\r"
-            "(CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO, CODSIAFI, ALIQIRRF, ALIQIRRFPROD)\r"
-            "Values\r"
-            "(:CODCIDADE, :CIDADE, :ESTADO, :CODMUNICIPIO, :CODSIAFI, :ALIQIRRF, :ALIQIRRFPROD)"));
+        q.SQL().setText(
+            QStringLiteral("Insert Into Cidades\r"
+                           "(CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO, CODSIAFI, ALIQIRRF, ALIQIRRFPROD)\r"
+                           "Values\r"
+                           "(:CODCIDADE, :CIDADE, :ESTADO, :CODMUNICIPIO, :CODSIAFI, :ALIQIRRF, :ALIQIRRFPROD)"));
         Parametros(q, pCidades);
         q.ExecSql();
         return q.RowsAffected() > 0;

@@ -9,7 +9,7 @@ class TConnection;
 namespace UCidades {
 class TCidades;
 class TColCidades;
-}
+} // namespace UCidades
 
 namespace UCidadesDao {
 

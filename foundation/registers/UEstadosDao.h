@@ -9,7 +9,7 @@ class TConnection;
 namespace UEstados {
 class TEstados;
 class TColEstados;
-}
+} // namespace UEstados
 
 namespace UEstadosDao {
 

@@ -14,9 +14,9 @@
 #include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
+using UFalhaDao::Falha;
 using UFiliais::TColFiliais;
 using UFiliais::TFiliais;
-using UFalhaDao::Falha;
 
 namespace UFiliaisDao {
 
@@ -313,103 +313,102 @@ const QString kInsert = QStringLiteral(
     ":USUARIO_SMART_TEF, :SENHA_SMART_TEF, :CHAVE_SMART_TEF, :CAMINHO_LOGO_PRINCIPAL\r"
     ")");
 
-const QString kUpdate = QStringLiteral(
-    "UPDATE FILIAIS SET\r"
-    "NOMEEMPRESA = :NOMEEMPRESA,\r"
-    "CGC = :CGC,\r"
-    "INSCEST = :INSCEST,\r"
-    "ENDERECO = :ENDERECO,\r"
-    "BAIRRO = :BAIRRO,\r"
-    "CIDADE = :CIDADE,\r"
-    "ESTADO = :ESTADO,\r"
-    "CEP = :CEP,\r"
-    "CODCIDADE = :CODCIDADE,\r"
-    "RAZAOSOCIAL = :RAZAOSOCIAL,\r"
-    "TELEFONE = :TELEFONE,\r"
-    "MASCARACTB = :MASCARACTB,\r"
-    "ABERTOINICIO = :ABERTOINICIO,\r"
-    "ABERTOFIM = :ABERTOFIM,\r"
-    "LANCINICIO = :LANCINICIO,\r"
-    "LANCFIM = :LANCFIM,\r"
-    "NUMEROAP = :NUMEROAP,\r"
-    "DEMONSTRARESUCXA = :DEMONSTRARESUCXA,\r"
-    "SERIEFILIAIS = :SERIEFILIAIS,\r"
-    "ABERTOINIFISC = :ABERTOINIFISC,\r"
-    "ABERTOFIMFISC = :ABERTOFIMFISC,\r"
-    "EMAIL = :EMAIL,\r"
-    "SERIESINTEGRA = :SERIESINTEGRA,\r"
-    "USARIPI = :USARIPI,\r"
-    "ESPECIENF = :ESPECIENF,\r"
-    "SERIESINTEGRAD = :SERIESINTEGRAD,\r"
-    "REGISTROJUNTA = :REGISTROJUNTA,\r"
-    "ORDEMLIVROENT = :ORDEMLIVROENT,\r"
-    "ORDEMLIVROSAIDA = :ORDEMLIVROSAIDA,\r"
-    "ORDEMLIVROREGICMS = :ORDEMLIVROREGICMS,\r"
-    "ORDEMDIARIO = :ORDEMDIARIO,\r"
-    "ORDEMRAZAO = :ORDEMRAZAO,\r"
-    "CONTADOR = :CONTADOR,\r"
-    "CRC = :CRC,\r"
-    "INSCMUNICIPAL = :INSCMUNICIPAL,\r"
-    "ORDEMLIVROENTSERV = :ORDEMLIVROENTSERV,\r"
-    "OBSERVACAONF = :OBSERVACAONF,\r"
-    "DADOSADICNF = :DADOSADICNF,\r"
-    "FILIALATIVA = :FILIALATIVA,\r"
-    "NIRE = :NIRE,\r"
-    "SOCIOPRINCIPAL = :SOCIOPRINCIPAL,\r"
-    "CPFPRINCIPAL = :CPFPRINCIPAL,\r"
-    "NOMECONTADORPRINCIPAL = :NOMECONTADORPRINCIPAL,\r"
-    "CRCPRINCIPAL = :CRCPRINCIPAL,\r"
-    "GERAARQECF = :GERAARQECF,\r"
-    "CAMINHOTXTECF = :CAMINHOTXTECF,\r"
-    "NUMERO = :NUMERO,\r"
-    "COMPLEMENTO = :COMPLEMENTO,\r"
-    "CODCNAE = :CODCNAE,\r"
-    "LOGOFILIAL = :LOGOFILIAL,\r"
-    "SERIEFILIAISSERVICO = :SERIEFILIAISSERVICO,\r"
-    "CFOPNOTASERIED = :CFOPNOTASERIED,\r"
-    "SIGLA = :SIGLA,\r"
-    "CODCAPS = :CODCAPS,\r"
-    "FAX = :FAX,\r"
-    "CPFCONTADOR = :CPFCONTADOR,\r"
-    "CNPJCONTADOR = :CNPJCONTADOR,\r"
-    "CEPCONTADOR = :CEPCONTADOR,\r"
-    "ENDERECOCONTADOR = :ENDERECOCONTADOR,\r"
-    "NUMENDCONTADOR = :NUMENDCONTADOR,\r"
-    "COMPLENDCONTADOR = :COMPLENDCONTADOR,\r"
-    "BAIRROCONTADOR = :BAIRROCONTADOR,\r"
-    "FONECONTADOR = :FONECONTADOR,\r"
-    "FAXCONTADOR = :FAXCONTADOR,\r"
-    "EMAILCONTADOR = :EMAILCONTADOR,\r"
-    "CODCIDADECONTADOR = :CODCIDADECONTADOR,\r"
-    "COD_FILIAL_JAVA = :COD_FILIAL_JAVA,\r"
-    "CONTAREDUTESOURARIA = :CONTAREDUTESOURARIA,\r"
-    "REGIMETRIBUTARIO = :REGIMETRIBUTARIO,\r"
-    "FORMAAPURACAOLPRESUMIDO = :FORMAAPURACAOLPRESUMIDO,\r"
-    "VERSION = :VERSION,\r"
-    "IDFILIALJAVA = :IDFILIALJAVA,\r"
-    "CADESPINSS_CEI = :CADESPINSS_CEI,\r"
-    "GERARETENCAOISS = :GERARETENCAOISS,\r"
-    "CST_PADRAO_SN = :CST_PADRAO_SN,\r"
-    "CSOSN_PADRAO_SN = :CSOSN_PADRAO_SN,\r"
-    "UTILIZAPLOVANTCHECKOUT = :UTILIZAPLOVANTCHECKOUT,\r"
-    "CODVERTICAL = :CODVERTICAL,\r"
-    "TRANSITOJULGADO = :TRANSITOJULGADO,\r"
-    "ORIGEMPROCESSOC111 = :ORIGEMPROCESSOC111,\r"
-    "IDENTIFICACAOPROCESSOC111 = :IDENTIFICACAOPROCESSOC111,\r"
-    "EXCESSO_SUBLIMITE_REC_BRUTA = :EXCESSO_SUBLIMITE_REC_BRUTA,\r"
-    "UTILIZAVAECF = :UTILIZAVAECF,\r"
-    "EMPRESA_EMISSAO_FISCAL_CAPS = :EMPRESA_EMISSAO_FISCAL_CAPS,\r"
-    "CLIENT_ID_CAPS = :CLIENT_ID_CAPS,\r"
-    "CARACTERISTICA_TRIBUTARIA = :CARACTERISTICA_TRIBUTARIA,\r"
-    "LOGO_PRINCIPAL = :LOGO_PRINCIPAL,\r"
-    "FRASEISSDIGITAL = :FRASEISSDIGITAL,\r"
-    "SENHAISSDIGITAL = :SENHAISSDIGITAL,\r"
-    "TOKEN_AUTOCENTER = :TOKEN_AUTOCENTER,\r"
-    "ICMSINCIDESOBREDIFAL = :ICMSINCIDESOBREDIFAL,\r"
-    "ENVXML_DATA_ULT_DISPARO = :ENVXML_DATA_ULT_DISPARO,\r"
-    "ENVXML_USUARIO_DISPARO = :ENVXML_USUARIO_DISPARO,\r"
-    "ENVXML_EMPROCESSAMENTO = :ENVXML_EMPROCESSAMENTO\r"
-    "WHERE CODEMPRESA = :CODEMPRESA");
+const QString kUpdate = QStringLiteral("UPDATE FILIAIS SET\r"
+                                       "NOMEEMPRESA = :NOMEEMPRESA,\r"
+                                       "CGC = :CGC,\r"
+                                       "INSCEST = :INSCEST,\r"
+                                       "ENDERECO = :ENDERECO,\r"
+                                       "BAIRRO = :BAIRRO,\r"
+                                       "CIDADE = :CIDADE,\r"
+                                       "ESTADO = :ESTADO,\r"
+                                       "CEP = :CEP,\r"
+                                       "CODCIDADE = :CODCIDADE,\r"
+                                       "RAZAOSOCIAL = :RAZAOSOCIAL,\r"
+                                       "TELEFONE = :TELEFONE,\r"
+                                       "MASCARACTB = :MASCARACTB,\r"
+                                       "ABERTOINICIO = :ABERTOINICIO,\r"
+                                       "ABERTOFIM = :ABERTOFIM,\r"
+                                       "LANCINICIO = :LANCINICIO,\r"
+                                       "LANCFIM = :LANCFIM,\r"
+                                       "NUMEROAP = :NUMEROAP,\r"
+                                       "DEMONSTRARESUCXA = :DEMONSTRARESUCXA,\r"
+                                       "SERIEFILIAIS = :SERIEFILIAIS,\r"
+                                       "ABERTOINIFISC = :ABERTOINIFISC,\r"
+                                       "ABERTOFIMFISC = :ABERTOFIMFISC,\r"
+                                       "EMAIL = :EMAIL,\r"
+                                       "SERIESINTEGRA = :SERIESINTEGRA,\r"
+                                       "USARIPI = :USARIPI,\r"
+                                       "ESPECIENF = :ESPECIENF,\r"
+                                       "SERIESINTEGRAD = :SERIESINTEGRAD,\r"
+                                       "REGISTROJUNTA = :REGISTROJUNTA,\r"
+                                       "ORDEMLIVROENT = :ORDEMLIVROENT,\r"
+                                       "ORDEMLIVROSAIDA = :ORDEMLIVROSAIDA,\r"
+                                       "ORDEMLIVROREGICMS = :ORDEMLIVROREGICMS,\r"
+                                       "ORDEMDIARIO = :ORDEMDIARIO,\r"
+                                       "ORDEMRAZAO = :ORDEMRAZAO,\r"
+                                       "CONTADOR = :CONTADOR,\r"
+                                       "CRC = :CRC,\r"
+                                       "INSCMUNICIPAL = :INSCMUNICIPAL,\r"
+                                       "ORDEMLIVROENTSERV = :ORDEMLIVROENTSERV,\r"
+                                       "OBSERVACAONF = :OBSERVACAONF,\r"
+                                       "DADOSADICNF = :DADOSADICNF,\r"
+                                       "FILIALATIVA = :FILIALATIVA,\r"
+                                       "NIRE = :NIRE,\r"
+                                       "SOCIOPRINCIPAL = :SOCIOPRINCIPAL,\r"
+                                       "CPFPRINCIPAL = :CPFPRINCIPAL,\r"
+                                       "NOMECONTADORPRINCIPAL = :NOMECONTADORPRINCIPAL,\r"
+                                       "CRCPRINCIPAL = :CRCPRINCIPAL,\r"
+                                       "GERAARQECF = :GERAARQECF,\r"
+                                       "CAMINHOTXTECF = :CAMINHOTXTECF,\r"
+                                       "NUMERO = :NUMERO,\r"
+                                       "COMPLEMENTO = :COMPLEMENTO,\r"
+                                       "CODCNAE = :CODCNAE,\r"
+                                       "LOGOFILIAL = :LOGOFILIAL,\r"
+                                       "SERIEFILIAISSERVICO = :SERIEFILIAISSERVICO,\r"
+                                       "CFOPNOTASERIED = :CFOPNOTASERIED,\r"
+                                       "SIGLA = :SIGLA,\r"
+                                       "CODCAPS = :CODCAPS,\r"
+                                       "FAX = :FAX,\r"
+                                       "CPFCONTADOR = :CPFCONTADOR,\r"
+                                       "CNPJCONTADOR = :CNPJCONTADOR,\r"
+                                       "CEPCONTADOR = :CEPCONTADOR,\r"
+                                       "ENDERECOCONTADOR = :ENDERECOCONTADOR,\r"
+                                       "NUMENDCONTADOR = :NUMENDCONTADOR,\r"
+                                       "COMPLENDCONTADOR = :COMPLENDCONTADOR,\r"
+                                       "BAIRROCONTADOR = :BAIRROCONTADOR,\r"
+                                       "FONECONTADOR = :FONECONTADOR,\r"
+                                       "FAXCONTADOR = :FAXCONTADOR,\r"
+                                       "EMAILCONTADOR = :EMAILCONTADOR,\r"
+                                       "CODCIDADECONTADOR = :CODCIDADECONTADOR,\r"
+                                       "COD_FILIAL_JAVA = :COD_FILIAL_JAVA,\r"
+                                       "CONTAREDUTESOURARIA = :CONTAREDUTESOURARIA,\r"
+                                       "REGIMETRIBUTARIO = :REGIMETRIBUTARIO,\r"
+                                       "FORMAAPURACAOLPRESUMIDO = :FORMAAPURACAOLPRESUMIDO,\r"
+                                       "VERSION = :VERSION,\r"
+                                       "IDFILIALJAVA = :IDFILIALJAVA,\r"
+                                       "CADESPINSS_CEI = :CADESPINSS_CEI,\r"
+                                       "GERARETENCAOISS = :GERARETENCAOISS,\r"
+                                       "CST_PADRAO_SN = :CST_PADRAO_SN,\r"
+                                       "CSOSN_PADRAO_SN = :CSOSN_PADRAO_SN,\r"
+                                       "UTILIZAPLOVANTCHECKOUT = :UTILIZAPLOVANTCHECKOUT,\r"
+                                       "CODVERTICAL = :CODVERTICAL,\r"
+                                       "TRANSITOJULGADO = :TRANSITOJULGADO,\r"
+                                       "ORIGEMPROCESSOC111 = :ORIGEMPROCESSOC111,\r"
+                                       "IDENTIFICACAOPROCESSOC111 = :IDENTIFICACAOPROCESSOC111,\r"
+                                       "EXCESSO_SUBLIMITE_REC_BRUTA = :EXCESSO_SUBLIMITE_REC_BRUTA,\r"
+                                       "UTILIZAVAECF = :UTILIZAVAECF,\r"
+                                       "EMPRESA_EMISSAO_FISCAL_CAPS = :EMPRESA_EMISSAO_FISCAL_CAPS,\r"
+                                       "CLIENT_ID_CAPS = :CLIENT_ID_CAPS,\r"
+                                       "CARACTERISTICA_TRIBUTARIA = :CARACTERISTICA_TRIBUTARIA,\r"
+                                       "LOGO_PRINCIPAL = :LOGO_PRINCIPAL,\r"
+                                       "FRASEISSDIGITAL = :FRASEISSDIGITAL,\r"
+                                       "SENHAISSDIGITAL = :SENHAISSDIGITAL,\r"
+                                       "TOKEN_AUTOCENTER = :TOKEN_AUTOCENTER,\r"
+                                       "ICMSINCIDESOBREDIFAL = :ICMSINCIDESOBREDIFAL,\r"
+                                       "ENVXML_DATA_ULT_DISPARO = :ENVXML_DATA_ULT_DISPARO,\r"
+                                       "ENVXML_USUARIO_DISPARO = :ENVXML_USUARIO_DISPARO,\r"
+                                       "ENVXML_EMPROCESSAMENTO = :ENVXML_EMPROCESSAMENTO\r"
+                                       "WHERE CODEMPRESA = :CODEMPRESA");
 
 } // namespace
 
@@ -461,7 +460,8 @@ void TFiliaisDao::CarregaLista(const QString &pCampos, const QString &pCondicao,
         q.SQL().setText(QStringLiteral("SELECT ") + pCampos + QStringLiteral(" FROM FILIAIS"));
         if (!pCondicao.isEmpty())
             q.SQL().Add(QStringLiteral(" WHERE ") + pCondicao);
-        q.SQL().Add(pOrdem != 0 ? QStringLiteral("ORDER BY FILIAIS.CODEMPRESA") : QStringLiteral("ORDER BY FILIAIS.NOMEEMPRESA"));
+        q.SQL().Add(pOrdem != 0 ? QStringLiteral("ORDER BY FILIAIS.CODEMPRESA")
+                                : QStringLiteral("ORDER BY FILIAIS.NOMEEMPRESA"));
         if (pClient.Active()) {
             pClient.EmptyDataSet();
             pClient.ClearFields();
@@ -542,7 +542,8 @@ bool TFiliaisDao::FDeleta(const QString &pCodempresa)
 QString TFiliaisDao::RetornaCampo(const QString &pCampo, const QString &pCodempresa)
 {
     TQueryBdeDbExpress q(pConexao);
-    q.SQL().setText(QStringLiteral("SELECT FILIAIS.%1 FROM FILIAIS\rWHERE FILIAIS.CODEMPRESA = :CODEMPRESA").arg(pCampo));
+    q.SQL().setText(
+        QStringLiteral("SELECT FILIAIS.%1 FROM FILIAIS\rWHERE FILIAIS.CODEMPRESA = :CODEMPRESA").arg(pCampo));
     q.ParamByName("CODEMPRESA").setAsString(pCodempresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(pCampo).AsString();
@@ -566,8 +567,7 @@ QString TFiliaisDao::RetornaEstadoFilial(const QString &pCodempresa)
 bool TFiliaisDao::EmpresaEstaComRegimeEspecialValido(const QString &pCodempresa)
 {
     try {
-        const auto regime =
-            URegimeEspecialDao::TRegimeEspecialDao(pConexao).FRetornaCodEmpresa(pCodempresa, QString());
+        const auto regime = URegimeEspecialDao::TRegimeEspecialDao(pConexao).FRetornaCodEmpresa(pCodempresa, QString());
         if (!regime || regime->CodRegimeEspecial().isEmpty())
             return false;
         const double hoje = Rtl::Date();

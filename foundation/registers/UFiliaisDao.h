@@ -6,11 +6,11 @@
 namespace Db {
 class TClientDataSet;
 class TConnection;
-}
+} // namespace Db
 namespace UFiliais {
 class TFiliais;
 class TColFiliais;
-}
+} // namespace UFiliais
 
 namespace UFiliaisDao {
 

@@ -6,9 +6,9 @@
 #include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
+using UFalhaDao::Falha;
 using UPaises::TColPaises;
 using UPaises::TPaises;
-using UFalhaDao::Falha;
 
 namespace UPaisesDao {
 

@@ -9,7 +9,7 @@ class TConnection;
 namespace UPaises {
 class TPaises;
 class TColPaises;
-}
+} // namespace UPaises
 
 namespace UPaisesDao {
 

@@ -6,9 +6,9 @@
 #include "platform/db/Transaction.h"
 
 using QueryBdeDbExpress::TQueryBdeDbExpress;
+using UFalhaDao::Falha;
 using URegimeEspecial::TColRegimeEspecial;
 using URegimeEspecial::TRegimeEspecial;
-using UFalhaDao::Falha;
 
 namespace URegimeEspecialDao {
 

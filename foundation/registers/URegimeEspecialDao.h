@@ -9,7 +9,7 @@ class TConnection;
 namespace URegimeEspecial {
 class TRegimeEspecial;
 class TColRegimeEspecial;
-}
+} // namespace URegimeEspecial
 
 namespace URegimeEspecialDao {
 

@@ -16,9 +16,15 @@ bool Contem(std::initializer_list<const char *> pEstados, const QString &pEstado
 
 } // namespace
 
-bool TRegioesUtil::RegiaoSul(const QString &pEstado) { return Contem({"PR", "SC", "RS"}, pEstado); }
+bool TRegioesUtil::RegiaoSul(const QString &pEstado)
+{
+    return Contem({"PR", "SC", "RS"}, pEstado);
+}
 
-bool TRegioesUtil::RegiaoSudeste(const QString &pEstado) { return Contem({"MG", "SP", "RJ", "ES"}, pEstado); }
+bool TRegioesUtil::RegiaoSudeste(const QString &pEstado)
+{
+    return Contem({"MG", "SP", "RJ", "ES"}, pEstado);
+}
 
 bool TRegioesUtil::RegiaoNorte(const QString &pEstado)
 {
@@ -30,7 +36,10 @@ bool TRegioesUtil::RegiaoNordeste(const QString &pEstado)
     return Contem({"MA", "RN", "CE", "PI", "BA", "PB", "PE", "AL", "SE"}, pEstado);
 }
 
-bool TRegioesUtil::RegiaoCentroOeste(const QString &pEstado) { return Contem({"MT", "MS", "GO", "DF"}, pEstado); }
+bool TRegioesUtil::RegiaoCentroOeste(const QString &pEstado)
+{
+    return Contem({"MT", "MS", "GO", "DF"}, pEstado);
+}
 
 TRegioes TRegioesUtil::Regiao(const QString &pEstado)
 {

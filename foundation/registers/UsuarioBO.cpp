@@ -32,7 +32,9 @@ QString ErroPermissao(const QString &pCampo, const Rtl::Exception &e)
 int ProximoNoCiclo(int pPreco, bool pPromo)
 {
     switch (pPreco) {
-    case 0: case 99: case 5: return 1;
+    case 0:
+    case 99:
+    case 5: return 1;
     case 1: return 2;
     case 2: return 3;
     case 3: return 4;

@@ -24,8 +24,8 @@ namespace {
 
 struct TLinhaSistema {
     TSistema Sistema;
-    const char *Sigla;   // empty: no acronym given back
-    const char *Nome;    // UTF-8; empty: no display name
+    const char *Sigla; // empty: no acronym given back
+    const char *Nome;  // UTF-8; empty: no display name
 };
 
 constexpr TLinhaSistema kSistemas[] = {
@@ -67,8 +67,7 @@ struct TSiglaEntrada {
     TSistema Sistema;
 };
 constexpr TSiglaEntrada kSiglasExtras[] = {
-    {"UTL", TSistema::Utilitarios},
-    {"COM", TSistema::Compras},   // older acronym of the purchasing module
+    {"UTL", TSistema::Utilitarios}, {"COM", TSistema::Compras}, // older acronym of the purchasing module
 };
 
 const TLinhaSistema *LinhaDe(TSistema pSistema)
@@ -117,14 +116,15 @@ TSistema SistemaDaSigla(const QString &pSigla)
     return TSistema::Indefinido;
 }
 
-RTL_PUBLISHED(TLinks, NFC, NFe, OS, ITB, NFSe, CTe, MDFe, SAT, ECF, TEF, PAF, SPED, Sintegra, BlocoX, Contabil,
-              Fiscal, Financeiro, Estoque, Compras, Producao, Frota, Folha, Patrimonio, CRM, Ecommerce,
-              ConciliacaoBancaria, ConciliacaoCartoes, Boleto, PIX, CarteiraDigital, Balanca, Farmacia, Posto,
-              Otica, ForcaVendas)
+RTL_PUBLISHED(TLinks, NFC, NFe, OS, ITB, NFSe, CTe, MDFe, SAT, ECF, TEF, PAF, SPED, Sintegra, BlocoX, Contabil, Fiscal,
+              Financeiro, Estoque, Compras, Producao, Frota, Folha, Patrimonio, CRM, Ecommerce, ConciliacaoBancaria,
+              ConciliacaoCartoes, Boleto, PIX, CarteiraDigital, Balanca, Farmacia, Posto, Otica, ForcaVendas)
 
 // ---- TProcessos ----
 
-TProcessos::TProcessos() : FCore(std::make_unique<Rtl::TStringList>()) {}
+TProcessos::TProcessos() : FCore(std::make_unique<Rtl::TStringList>())
+{
+}
 
 TProcessos::~TProcessos() = default;
 
@@ -207,17 +207,10 @@ void TSessao::DefineNivelAcesso(const QString &pNivel, const QString &pNomeForm)
 
     TTpNivelAcesso nivel = UNivelAcesso::tnNenhum;
     switch (Rtl::StrToIntDef(pNivel, 0)) {
-    case 1:
-        nivel = UNivelAcesso::tnConsulta;
-        break;
-    case 2:
-        nivel = UNivelAcesso::tnIncAlt;
-        break;
-    case 3:
-        nivel = UNivelAcesso::tnTotal;
-        break;
-    default:
-        break;
+    case 1: nivel = UNivelAcesso::tnConsulta; break;
+    case 2: nivel = UNivelAcesso::tnIncAlt; break;
+    case 3: nivel = UNivelAcesso::tnTotal; break;
+    default: break;
     }
 
     const UNivelAcesso::PNivelAcesso entrada = vNiveisAcesso->Retorna(pNomeForm);

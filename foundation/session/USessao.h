@@ -24,34 +24,34 @@ namespace USessao {
 // The systems of the suite as the session knows them. Not the ordinals of Util::Enum::TSistemaPlovant:
 // this table has its own order and acronyms.
 enum class TSistema : int {
-    Faturamento,          // FAT
-    CupomFiscal,          // ECF
-    NFCe,                 // NFC
-    NFSe,                 // NFS
-    Checkout,             // QDX
-    Dorvane,              // DRL
-    ContasReceber,        // REC
-    ContasPagar,          // PAG
-    Tesouraria,           // TES
-    Compras,              // CMP (also accepted as COM)
-    Estoque,              // EST
-    Producao,             // PRD
-    Contabilidade,        // CTB
-    EscritaFiscal,        // EFS
-    OrdemServico,         // OSV
-    Frota,                // FRT
-    FolhaPagamento,       // FOL
-    Patrimonio,           // PAT
-    Relacionamento,       // CRM
-    Gerencial,            // GER
-    ForcaVendas,          // FVD
-    VendasDistribuicao,   // VD2
-    PedidosNotas,         // PNF
-    CTe,                  // CTE
-    MDFe,                 // MDF
-    ConciliacaoBancaria,  // CBC, no display name
-    ConciliacaoCartoes,   // CCT, no display name
-    Utilitarios,          // accepted as UTL, gives no acronym back
+    Faturamento,         // FAT
+    CupomFiscal,         // ECF
+    NFCe,                // NFC
+    NFSe,                // NFS
+    Checkout,            // QDX
+    Dorvane,             // DRL
+    ContasReceber,       // REC
+    ContasPagar,         // PAG
+    Tesouraria,          // TES
+    Compras,             // CMP (also accepted as COM)
+    Estoque,             // EST
+    Producao,            // PRD
+    Contabilidade,       // CTB
+    EscritaFiscal,       // EFS
+    OrdemServico,        // OSV
+    Frota,               // FRT
+    FolhaPagamento,      // FOL
+    Patrimonio,          // PAT
+    Relacionamento,      // CRM
+    Gerencial,           // GER
+    ForcaVendas,         // FVD
+    VendasDistribuicao,  // VD2
+    PedidosNotas,        // PNF
+    CTe,                 // CTE
+    MDFe,                // MDF
+    ConciliacaoBancaria, // CBC, no display name
+    ConciliacaoCartoes,  // CCT, no display name
+    Utilitarios,         // accepted as UTL, gives no acronym back
     Indefinido
 };
 

@@ -28,7 +28,9 @@ protected:
         Util::Enum::setTextoVersao(QStringLiteral("2.3.4.5"));
         FUsuario = qgetenv("USERNAME");
         qputenv("USERNAME", "operador");
-        TThreadDataAnalyticsRest::setFonteEmpresa([] { return TEmpresaLogada{QStringLiteral("12345678000195"), QStringLiteral("Loja Modelo")}; });
+        TThreadDataAnalyticsRest::setFonteEmpresa([] {
+            return TEmpresaLogada{QStringLiteral("12345678000195"), QStringLiteral("Loja Modelo")};
+        });
         Os::SetSetting(QStringLiteral("ANALYTICS_TIMEOUT_MS"), QStringLiteral("1500"));
     }
     void TearDown() override
@@ -61,9 +63,12 @@ TEST_F(AnalyticsTest, MessageHasTheSixMembersInOrder)
     EXPECT_TRUE(corpo.startsWith(QStringLiteral(R"({"nomeUsuario":"operador","unit":"UFrmCadClie","rotina":)")))
         << qPrintable(corpo);
     const int ordem[] = {
-        static_cast<int>(corpo.indexOf(QStringLiteral("\"nomeUsuario\""))), static_cast<int>(corpo.indexOf(QStringLiteral("\"unit\""))),
-        static_cast<int>(corpo.indexOf(QStringLiteral("\"rotina\""))),      static_cast<int>(corpo.indexOf(QStringLiteral("\"cnpj\""))),
-        static_cast<int>(corpo.indexOf(QStringLiteral("\"nomeCnpj\""))),    static_cast<int>(corpo.indexOf(QStringLiteral("\"versao\""))),
+        static_cast<int>(corpo.indexOf(QStringLiteral("\"nomeUsuario\""))),
+        static_cast<int>(corpo.indexOf(QStringLiteral("\"unit\""))),
+        static_cast<int>(corpo.indexOf(QStringLiteral("\"rotina\""))),
+        static_cast<int>(corpo.indexOf(QStringLiteral("\"cnpj\""))),
+        static_cast<int>(corpo.indexOf(QStringLiteral("\"nomeCnpj\""))),
+        static_cast<int>(corpo.indexOf(QStringLiteral("\"versao\""))),
     };
     EXPECT_TRUE(std::is_sorted(std::begin(ordem), std::end(ordem)));
     EXPECT_GE(ordem[0], 0);
@@ -89,9 +94,13 @@ TEST_F(AnalyticsTest, CpfOrCnpjSeparators)
         {"", "   .   .   -  "},
     };
     for (const auto &c : casos) {
-        TThreadDataAnalyticsRest::setFonteEmpresa([&c] { return TEmpresaLogada{QString::fromLatin1(c.Documento), QStringLiteral("X")}; });
-        const QJsonObject o = QJsonDocument::fromJson(
-            TThreadDataAnalyticsRest::GeraCorpoRotina(QStringLiteral("U"), QStringLiteral("R")).toUtf8()).object();
+        TThreadDataAnalyticsRest::setFonteEmpresa([&c] {
+            return TEmpresaLogada{QString::fromLatin1(c.Documento), QStringLiteral("X")};
+        });
+        const QJsonObject o =
+            QJsonDocument::fromJson(
+                TThreadDataAnalyticsRest::GeraCorpoRotina(QStringLiteral("U"), QStringLiteral("R")).toUtf8())
+                .object();
         EXPECT_EQ(o.value(QStringLiteral("cnpj")).toString(), QString::fromLatin1(c.Formatado)) << c.Documento;
     }
 }
@@ -109,7 +118,8 @@ TEST_F(AnalyticsTest, PostsTheRoutineToTheConfiguredService)
     EXPECT_EQ(r.Path, "/analytics/rotina");
     EXPECT_EQ(r.Header("Authorization"), "Basic dXNlcjpzZW5oYQ==");
     EXPECT_TRUE(r.Header("Content-Type").startsWith("application/json"));
-    EXPECT_EQ(QString::fromUtf8(r.Body), TThreadDataAnalyticsRest::GeraCorpoRotina(QStringLiteral("UFrmCadProd"), QStringLiteral("Produtos")));
+    EXPECT_EQ(QString::fromUtf8(r.Body),
+              TThreadDataAnalyticsRest::GeraCorpoRotina(QStringLiteral("UFrmCadProd"), QStringLiteral("Produtos")));
 }
 
 TEST_F(AnalyticsTest, NothingLeavesWithoutAddressOrCompany)
@@ -119,7 +129,8 @@ TEST_F(AnalyticsTest, NothingLeavesWithoutAddressOrCompany)
     EnviaSemEsperar(QStringLiteral("U"), QStringLiteral("Sem endereço"));
     // An address, but no company logged: the session raises and the event is dropped.
     Os::SetSetting(QStringLiteral("ANALYTICS_URL"), servidor.Url());
-    TThreadDataAnalyticsRest::setFonteEmpresa([]() -> TEmpresaLogada { throw Rtl::Exception(QStringLiteral("Filial Logada não definida.")); });
+    TThreadDataAnalyticsRest::setFonteEmpresa(
+        []() -> TEmpresaLogada { throw Rtl::Exception(QStringLiteral("Filial Logada não definida.")); });
     EnviaSemEsperar(QStringLiteral("U"), QStringLiteral("Sem empresa"));
     TThreadDataAnalyticsRest::setFonteEmpresa({});
     EnviaSemEsperar(QStringLiteral("U"), QStringLiteral("Sem sessão"));

@@ -34,7 +34,7 @@ struct TUsuario {
     QString Senha;
     QString Ativo = QStringLiteral("S");
     QString Gerente = QStringLiteral("N");
-    QString Digital;   // the same template in the three columns; empty: none
+    QString Digital; // the same template in the three columns; empty: none
 };
 
 class Aprovacao : public TestSupport::TDatabaseTest {
@@ -95,8 +95,7 @@ protected:
     }
 
     // Types login and password and presses OK.
-    template <typename F>
-    static void Digita(F &f, const QString &login, const QString &senha)
+    template <typename F> static void Digita(F &f, const QString &login, const QString &senha)
     {
         f.EdUsuario->setText(login);
         f.EdSenha->setText(senha);
@@ -124,7 +123,7 @@ TEST_F(Aprovacao, TypedLoginWithDefaultInputsNeedsAnActiveManagerWithThePassword
         {"NINGUEM", "abc", "Usuário não cadastrado!", false, true, false},
         {"VELHO", "abc", "Usuário informado não está ativo.", false, true, true},
         {"GER", "SEGREDO1", "Senha inválida!", false, false, true},
-        {"GER", "segredo12", "Senha inválida!", false, false, true},   // the stored form holds 8 characters
+        {"GER", "segredo12", "Senha inválida!", false, false, true}, // the stored form holds 8 characters
         {"OPER", "abc", "O usuário não é um gerente!", false, false, false},
         {"GER ", "  segredo1 ", "", true, false, false},
     };
@@ -137,12 +136,12 @@ TEST_F(Aprovacao, TypedLoginWithDefaultInputsNeedsAnActiveManagerWithThePassword
         EXPECT_EQ(f.MLiberado, c.aprovado);
         EXPECT_EQ(respostas.LastText(), QString::fromUtf8(c.mensagem));
         if (!c.aprovado) {
-            EXPECT_TRUE(f.isVisible());   // stays open for another try
+            EXPECT_TRUE(f.isVisible()); // stays open for another try
             EXPECT_EQ(f.EdUsuario->text().isEmpty(), c.usuarioVazio);
             EXPECT_EQ(f.EdSenha->text().isEmpty(), c.senhaVazia);
         } else {
             EXPECT_FALSE(f.isVisible());
-            EXPECT_EQ(f.MUsuLibera, "GER ");   // exactly as typed
+            EXPECT_EQ(f.MUsuLibera, "GER "); // exactly as typed
             EXPECT_TRUE(f.EdSenha->text() == "  segredo1 ");
         }
     }
@@ -157,14 +156,15 @@ TEST_F(Aprovacao, DiscountIsCheckedAgainstTheApproversLimitForTheTerm)
         bool aprovado;
         double limite;
     } casos[] = {
-        {10, "", true, 5},                       // 5% of 200: at the limit
-        {10.02, "", false, 5},                   // 5.01%
+        {10, "", true, 5},     // 5% of 200: at the limit
+        {10.02, "", false, 5}, // 5.01%
         {10, "CARTÃO DE CRÉDITO", false, 2},
         {4, "CARTAO DE CREDITO", true, 2},
-        {10, "Cartão de Crédito", true, 5},      // other letter case: the ordinary limit
+        {10, "Cartão de Crédito", true, 5}, // other letter case: the ordinary limit
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(QString(QString::number(c.valor) + QStringLiteral(" ") + QString::fromUtf8(c.prazo)).toStdString());
+        SCOPED_TRACE(
+            QString(QString::number(c.valor) + QStringLiteral(" ") + QString::fromUtf8(c.prazo)).toStdString());
         Ui::TScriptedAnswerer respostas;
         TFSenhaAlcada f;
         f.MVendaTroca = QStringLiteral("V");
@@ -176,10 +176,11 @@ TEST_F(Aprovacao, DiscountIsCheckedAgainstTheApproversLimitForTheTerm)
         EXPECT_EQ(f.MLiberado, c.aprovado);
         EXPECT_DOUBLE_EQ(f.MDescPercMax, c.limite);
         if (!c.aprovado) {
-            EXPECT_EQ(respostas.LastText(), "O percentual de total de descontos é maior que o percentual máximo de "
-                                            "descontos do usuário!");
+            EXPECT_EQ(respostas.LastText(),
+                      "O percentual de total de descontos é maior que o percentual máximo de "
+                      "descontos do usuário!");
             EXPECT_EQ(respostas.Dialogs().back().Type, Ui::TMsgDlgType::mtInformation);
-            EXPECT_EQ(f.EdUsuario->text(), "GER");   // nothing emptied
+            EXPECT_EQ(f.EdUsuario->text(), "GER"); // nothing emptied
         }
     }
 }
@@ -193,7 +194,8 @@ TEST_F(Aprovacao, AverageTermLimitComesFromTheParametersUnlessTheApproverHasOne)
         bool aprovado;
     } casos[] = {{0, 30, true}, {0, 31, false}, {45, 31, true}, {45, 46, false}};
     for (const Caso &c : casos) {
-        SCOPED_TRACE(QString(QString::number(c.prazoUsuario) + QStringLiteral("/") + QString::number(c.pedido)).toStdString());
+        SCOPED_TRACE(
+            QString(QString::number(c.prazoUsuario) + QStringLiteral("/") + QString::number(c.pedido)).toStdString());
         Executa(QStringLiteral("update CADUSUA set PRAZOMEDIOMAX = %1 where USUARIO = 'GER'").arg(c.prazoUsuario));
         Ui::TScriptedAnswerer respostas;
         TFSenhaAlcada f;
@@ -214,14 +216,15 @@ TEST_F(Aprovacao, ExchangeAndManagerRulesOfEachOperation)
     struct Caso {
         const char *login, *senha, *vendaTroca, *regra;
         bool devNF, gerenteBasta;
-        const char *mensagem;   // empty: approved
+        const char *mensagem; // empty: approved
     } casos[] = {
         {"GER", "segredo1", "T", "", false, false,
          "O usuário não tem permissão para liberar troca.\rVerifique as configurações de usuário."},
-        {"GER", "segredo1", "T", "S", false, false, "Esse usuário não tem permissão para liberação de desconto de troca!"},
-        {"OPER", "abc", "", "", true, false, ""},    // return invoice right without being a manager
-        {"OPER", "abc", "", "", false, true, ""},    // MGerente waives the manager check
-        {"OPER", "abc", "V", "", false, false, ""},  // exchange right suffices for a sale
+        {"GER", "segredo1", "T", "S", false, false,
+         "Esse usuário não tem permissão para liberação de desconto de troca!"},
+        {"OPER", "abc", "", "", true, false, ""},   // return invoice right without being a manager
+        {"OPER", "abc", "", "", false, true, ""},   // MGerente waives the manager check
+        {"OPER", "abc", "V", "", false, false, ""}, // exchange right suffices for a sale
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QString(QString::fromUtf8(c.login) + c.vendaTroca + c.regra).toStdString());
@@ -246,8 +249,9 @@ TEST_F(Aprovacao, ParameterModeChecksTheNamedRightOfAnActiveUser)
     } casos[] = {
         {"estornapagtodigital", "OPER", "abc", "Usuário não autorizado a realizar estorno de pagamento digital!"},
         {"estornapagtodigital", "GER", "segredo1", ""},
-        {"CANCELAFATURAMENTOAPOSPRAZO", "GER", "segredo1", "Usuário não autorizado a realizar cancelamento fora do prazo!"},
-        {"QUALQUERCOISA", "OPER", "abc", ""},   // login and password suffice
+        {"CANCELAFATURAMENTOAPOSPRAZO", "GER", "segredo1",
+         "Usuário não autorizado a realizar cancelamento fora do prazo!"},
+        {"QUALQUERCOISA", "OPER", "abc", ""}, // login and password suffice
         {"QUALQUERCOISA", "OPER", "ABC", "Senha inválida!"},
         {"estornapagtodigital", "VELHO", "abc", "Usuário informado não está ativo."},
     };
@@ -289,7 +293,7 @@ TEST_F(Aprovacao, PriceChangeNeedsTheApproverInTheCompanysDavList)
     struct Caso {
         const char *login, *senha;
         bool aprovado;
-    } casos[] = {{"GER", "segredo1", true}, {"OPER", "abc", false}};   // OPER is listed for another company
+    } casos[] = {{"GER", "segredo1", true}, {"OPER", "abc", false}}; // OPER is listed for another company
     for (const Caso &c : casos) {
         SCOPED_TRACE(QString(c.login).toStdString());
         Ui::TScriptedAnswerer respostas;
@@ -308,7 +312,7 @@ TEST_F(Aprovacao, PriceChangeNeedsTheApproverInTheCompanysDavList)
 
 TEST_F(Aprovacao, FingerOnlyLayoutWhenAReaderIsConfigured)
 {
-    TFSenhaAlcada semLeitor;   // PARACAD without a reader model: typing stays
+    TFSenhaAlcada semLeitor; // PARACAD without a reader model: typing stays
     semLeitor.show();
     semLeitor.PHabilitaDigitacaoBiometria(false, true);
     EXPECT_TRUE(semLeitor.EdUsuario->isVisible());
@@ -328,7 +332,7 @@ TEST_F(Aprovacao, FingerOnlyLayoutWhenAReaderIsConfigured)
     f.PHabilitaDigitacaoBiometria(true, true);
     EXPECT_TRUE(f.EdSenha->isVisible());
     EXPECT_FALSE(f.PanelSomenteBiometria->isVisible());
-    f.PHabilitaDigitacaoBiometria(false, false);   // without checking the parameter: finger only
+    f.PHabilitaDigitacaoBiometria(false, false); // without checking the parameter: finger only
     EXPECT_FALSE(f.EdSenha->isVisible());
 }
 
@@ -351,7 +355,7 @@ TEST_F(Aprovacao, ThreeWrongPasswordsPauseTypedTries)
     Os::SetSetting(QStringLiteral("SenhaAlcadaEsperaSegundos"), QStringLiteral("1"));
     Ui::TScriptedAnswerer respostas;
     {
-        TFSenhaAlcada f;   // a right password clears what earlier tries counted
+        TFSenhaAlcada f; // a right password clears what earlier tries counted
         f.show();
         Digita(f, "GER", "segredo1");
         ASSERT_TRUE(f.MLiberado);
@@ -364,7 +368,7 @@ TEST_F(Aprovacao, ThreeWrongPasswordsPauseTypedTries)
     EXPECT_FALSE(f.MLiberado);
     EXPECT_TRUE(respostas.LastText().startsWith("Senha inválida digitada 3 vezes seguidas."));
     {
-        TFSenhaAlcada outro;   // a new dialog waits as well
+        TFSenhaAlcada outro; // a new dialog waits as well
         outro.show();
         Digita(outro, "GER", "segredo1");
         EXPECT_FALSE(outro.MLiberado);
@@ -399,13 +403,13 @@ TEST_F(Aprovacao, RecognisedFingerApprovesWithoutRevealingThePassword)
     EXPECT_EQ(f.lbMensagemSenhaBiometrica->text(), "Leitor biométrico ativado.");
     EXPECT_EQ(leitor->UltimoStatusPedido, ClassSenhaBiometrica::sVerificando);
     ASSERT_NE(f.ColUsuarioBiometrico(), nullptr);
-    EXPECT_EQ(f.ColUsuarioBiometrico()->Count(), 3);   // SEMDEDO has no templates
+    EXPECT_EQ(f.ColUsuarioBiometrico()->Count(), 3); // SEMDEDO has no templates
 
     leitor->ColocaDedo("DEDO-DESCONHECIDO");
     EXPECT_EQ(respostas.LastText(), "Permissão não concedida.");
     EXPECT_TRUE(f.isVisible());
 
-    leitor->ColocaDedo("DEDO-VELHO");   // an inactive user's finger
+    leitor->ColocaDedo("DEDO-VELHO"); // an inactive user's finger
     EXPECT_FALSE(f.MLiberado);
     EXPECT_EQ(f.lbMensagemSenhaBiometrica->text(), "Não foi possível validar usuário.");
 
@@ -428,7 +432,7 @@ TEST_F(Aprovacao, FingerInParameterModeNeedsTheRightAsTheTypedLoginDoes)
     Ui::TScriptedAnswerer respostas;
     TFSenhaAlcada f;
     QTimer::singleShot(0, &f, [&] {
-        leitor->ColocaDedo("DEDO-GER");   // no ESTORNAPAGTODIGITAL right
+        leitor->ColocaDedo("DEDO-GER"); // no ESTORNAPAGTODIGITAL right
         EXPECT_EQ(respostas.LastText(), "Usuário não autorizado a realizar estorno de pagamento digital!");
         Executa("update CADUSUA set ESTORNAPAGTODIGITAL = 1 where USUARIO = 'OPER'");
         leitor->ColocaDedo("DEDO-OPER");
@@ -487,7 +491,7 @@ TEST_F(Aprovacao, ShortDialogGivesOneAttemptPerShowing)
         funcoes::OperacaoCancelada = true;
         f.MGerente = c.gerente;
         f.show();
-        EXPECT_TRUE(f.EdUsuario->text().isEmpty());   // a fresh attempt
+        EXPECT_TRUE(f.EdUsuario->text().isEmpty()); // a fresh attempt
         EXPECT_TRUE(f.EdSenha->text().isEmpty());
         Digita(f, c.login, c.senha);
         EXPECT_FALSE(f.isVisible());
@@ -512,8 +516,8 @@ TEST_F(Aprovacao, ShortDialogFingerAndAReaderOutlivingTheDialog)
         f.show();
         ASSERT_TRUE(f.PanelBiometria->isVisible());
         EXPECT_EQ(f.height(), TFSenhaLiberacao::kAltura);
-        EXPECT_EQ(leitor->Status(), ClassSenhaBiometrica::sComparando);   // capture mode left as it was
-        EXPECT_EQ(f.ColUsuarioBiometrico()->Count(), 2);                  // managers with templates: GER, VELHO
+        EXPECT_EQ(leitor->Status(), ClassSenhaBiometrica::sComparando); // capture mode left as it was
+        EXPECT_EQ(f.ColUsuarioBiometrico()->Count(), 2);                // managers with templates: GER, VELHO
         leitor->ColocaDedo("DEDO-OPER");
         EXPECT_EQ(respostas.LastText(), "Permissão não concedida.");
         leitor->ColocaDedo("DEDO-GER");

@@ -4,17 +4,16 @@
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
+using TestSupport::MensagemDe;
 using UCep::TCep;
 using UCep::TColCep;
 using UCepDAO::TCepDAO;
-using TestSupport::MensagemDe;
 
 namespace {
 
 class CepTest : public TestSupport::TDatabaseTest {
 protected:
-    static std::shared_ptr<TCep> Cep(const QString &cep, const QString &rua, const QString &cidade,
-                                     const QString &uf)
+    static std::shared_ptr<TCep> Cep(const QString &cep, const QString &rua, const QString &cidade, const QString &uf)
     {
         auto c = std::make_shared<TCep>();
         c->setCep(cep);
@@ -88,10 +87,10 @@ TEST_F(CepTest, GravaLeAtualizaEApaga)
 
 TEST_F(CepTest, CondicaoGanhaWhereQuandoNaoTem)
 {
-    Insere({Cep(QStringLiteral("35500000"), QStringLiteral("A"), QStringLiteral("DIVINOPOLIS"), QStringLiteral("MG")),
-            Cep(QStringLiteral("01001000"), QStringLiteral("B"), QStringLiteral("SAO PAULO"), QStringLiteral("SP")),
-            Cep(QStringLiteral("30110000"), QStringLiteral("C"), QStringLiteral("BELO HORIZONTE"),
-                QStringLiteral("MG"))});
+    Insere(
+        {Cep(QStringLiteral("35500000"), QStringLiteral("A"), QStringLiteral("DIVINOPOLIS"), QStringLiteral("MG")),
+         Cep(QStringLiteral("01001000"), QStringLiteral("B"), QStringLiteral("SAO PAULO"), QStringLiteral("SP")),
+         Cep(QStringLiteral("30110000"), QStringLiteral("C"), QStringLiteral("BELO HORIZONTE"), QStringLiteral("MG"))});
     TCepDAO dao(&Conn());
     EXPECT_EQ(Ceps(dao.RetornaColecao(QStringLiteral("   ")).get()).size(), 3);
     EXPECT_EQ(Ceps(dao.RetornaColecao(QStringLiteral("UF = 'MG' Order By CEP")).get()),
@@ -185,8 +184,9 @@ TEST_F(CepTest, ErrosComAsMensagensDoSistema)
     EXPECT_EQ(linhas.first(), QStringLiteral("Houve um erro ao verificar se o CEP está cadastrado."));
     EXPECT_EQ(linhas.last(), QStringLiteral("EDatabaseError")) << valida.toStdString();
 
-    EXPECT_TRUE(MensagemDe([&] { dao.RetornaCEPComCodCidade(QStringLiteral("35500000")); })
-                    .startsWith(QStringLiteral("Houve um erro ao consultar CEP com CODCIDADE.\r")));
+    EXPECT_TRUE(MensagemDe([&] {
+                    dao.RetornaCEPComCodCidade(QStringLiteral("35500000"));
+                }).startsWith(QStringLiteral("Houve um erro ao consultar CEP com CODCIDADE.\r")));
     const QString apaga = MensagemDe([&] { dao.Deleta(QStringLiteral("35500000")); });
     EXPECT_TRUE(apaga.startsWith(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TCepDAO.\rMotivo: ")))
         << apaga.toStdString();

@@ -12,14 +12,17 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-using Util::Conexao::TConexao;
 using TestSupport::Contem;
 using TestSupport::IniciaCom;
 using TestSupport::MensagemDe;
+using Util::Conexao::TConexao;
 
 namespace {
 
-QString scramble(const QString &s) { return Util::Criptografia::TCriptografia::get()->encriptaString(s, 32); }
+QString scramble(const QString &s)
+{
+    return Util::Criptografia::TCriptografia::get()->encriptaString(s, 32);
+}
 
 // The configuration files are Latin-1 text.
 void writeFile(const QString &path, const QString &text)
@@ -75,8 +78,9 @@ protected:
 TEST_F(ConexaoTest, CaminhoIniSectionsAndDefaults)
 {
     // Only Caminho in DATABASE: DATABASENF is not read; user and password become the defaults.
-    writeFile(dir() + "Caminho.ini", "[DATABASE]\r\nCaminho=" + DatabasePath() +
-                                         "\r\n[DATABASENF]\r\nCaminho=/nao/existe.fdb\r\nUsuario=" + scramble("NF") + "\r\n");
+    writeFile(dir() + "Caminho.ini",
+              "[DATABASE]\r\nCaminho=" + DatabasePath() +
+                  "\r\n[DATABASENF]\r\nCaminho=/nao/existe.fdb\r\nUsuario=" + scramble("NF") + "\r\n");
     Db::TConnection *c = TConexao::get().getConn();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(currentUser(c), "SYSDBA");
@@ -88,9 +92,10 @@ TEST_F(ConexaoTest, CaminhoIniSectionsAndDefaults)
 
 TEST_F(ConexaoTest, EmptyDatabaseSectionFallsBackToDatabaseNf)
 {
-    writeFile(dir() + "Caminho.ini", "[database]\r\n[DATABASENF]\r\ncaminho=" + DatabasePath() + "\r\nUsuario=" +
-                                         scramble("PDV") + "\r\nSenha=" + scramble("segredo") + "\r\n");
-    writeFile(dir() + "Caminho.dir", "/outro/banco.fdb\r\n");   // ignored: Caminho.ini wins
+    writeFile(dir() + "Caminho.ini",
+              "[database]\r\n[DATABASENF]\r\ncaminho=" + DatabasePath() + "\r\nUsuario=" + scramble("PDV") +
+                  "\r\nSenha=" + scramble("segredo") + "\r\n");
+    writeFile(dir() + "Caminho.dir", "/outro/banco.fdb\r\n"); // ignored: Caminho.ini wins
     Db::TConnection *c = TConexao::get().getConn();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(currentUser(c), "PDV");
@@ -108,7 +113,8 @@ TEST_F(ConexaoTest, CaminhoDirAndPlovantIniOverride)
     TConexao::Finaliza();
 
     // Plovant.ini without a Conexao section: defaults even when Caminho.ini gave others.
-    writeFile(dir() + "Caminho.ini", "[DATABASE]\r\nCaminho=" + DatabasePath() + "\r\nUsuario=" + scramble("PDV") + "\r\n");
+    writeFile(dir() + "Caminho.ini",
+              "[DATABASE]\r\nCaminho=" + DatabasePath() + "\r\nUsuario=" + scramble("PDV") + "\r\n");
     writeFile(dir() + "Plovant.ini", "[Outra]\r\nX=1\r\n");
     EXPECT_EQ(currentUser(TConexao::get().getConn()), "SYSDBA");
     TConexao::Finaliza();
@@ -138,7 +144,8 @@ TEST_F(ConexaoTest, CheckoutAndBackupSystems)
 {
     Util::Enum::setSistemaCorrente(Util::Enum::sisCheckout);
     const QString senha = Util::Criptografia::TCriptografia::get()->EncriptaASCII("abc", 3);
-    writeFile(dir() + "PlovantCheckout.ini", "[CONEXAO]\r\nCaminho=" + DatabasePath() + "\r\nUsuario=OPERADOR\r\nSenha=" + senha + "\r\n");
+    writeFile(dir() + "PlovantCheckout.ini",
+              "[CONEXAO]\r\nCaminho=" + DatabasePath() + "\r\nUsuario=OPERADOR\r\nSenha=" + senha + "\r\n");
     Db::TConnection *c = TConexao::get().getConn();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(currentUser(c), "OPERADOR");
@@ -186,7 +193,7 @@ TEST_F(ConexaoTest, TransactionsDoNotNest)
     cx.getConn()->ExecSQL("insert into T values (1)");
     EXPECT_TRUE(cx.confirmaTransacao());
     EXPECT_FALSE(cx.getConn()->InTransaction());
-    EXPECT_TRUE(cx.confirmaTransacao());   // nothing active: no-op
+    EXPECT_TRUE(cx.confirmaTransacao()); // nothing active: no-op
     EXPECT_TRUE(cx.iniciaTransacao());
     cx.getConn()->ExecSQL("insert into T values (2)");
     EXPECT_TRUE(cx.cancelaTransacao());
@@ -202,7 +209,7 @@ TEST_F(ConexaoTest, ServerDateTimeAndCloning)
     auto &cx = TConexao::get();
     const Rtl::TDateTime antes = Rtl::Now();
     const Rtl::TDateTime data = cx.DataServidor();
-    EXPECT_NEAR(data.Value(), antes.Value(), 2.0 / 86400);   // dialect 1: the date carries the time
+    EXPECT_NEAR(data.Value(), antes.Value(), 2.0 / 86400); // dialect 1: the date carries the time
     EXPECT_TRUE(cx.HoraServidor().contains(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$")));
 
     auto base = cx.CreateConnection();
@@ -222,8 +229,9 @@ TEST(ConexaoServerTest, ServerAttachmentsDateAndPassword)
     Os::SetProgramDir(dir.path());
     TConexao::Finaliza();
     const QString banco = TestSupport::TServer::CreateDatabase("conexao");
-    writeFile(dir.path() + "/Caminho.ini", "[DATABASE]\r\nCaminho=" + banco + "\r\nUsuario=" + scramble("SYSDBA") +
-                                              "\r\nSenha=" + scramble(TestSupport::TServer::Password()) + "\r\n");
+    writeFile(dir.path() + "/Caminho.ini",
+              "[DATABASE]\r\nCaminho=" + banco + "\r\nUsuario=" + scramble("SYSDBA") +
+                  "\r\nSenha=" + scramble(TestSupport::TServer::Password()) + "\r\n");
     auto &cx = TConexao::get();
     ASSERT_NE(cx.getConn(), nullptr);
     EXPECT_NEAR(cx.DataServidor().Value(), Rtl::Now().Value(), 5.0 / 86400);

@@ -5,16 +5,21 @@
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
+using TestSupport::MensagemDe;
 using UConstraints::TConstraint;
 using UConstraintsDaoImpl::TConstraintDao;
 using UTipoConstraint::TpConstraint;
-using TestSupport::MensagemDe;
 
 TEST(ConstraintTest, WordsOfEachKind)
 {
-    const struct { TpConstraint tipo; const char *sql; } casos[] = {
-        {TpConstraint::tpPrimaryKey, "PRIMARY KEY"}, {TpConstraint::tpForeingKey, "FOREIGN KEY"},
-        {TpConstraint::tpUniqueKey, "UNIQUE"}, {TpConstraint::tpCheck, "CHECK"}, {TpConstraint::tpNotNull, "NOT NULL"}};
+    const struct {
+        TpConstraint tipo;
+        const char *sql;
+    } casos[] = {{TpConstraint::tpPrimaryKey, "PRIMARY KEY"},
+                 {TpConstraint::tpForeingKey, "FOREIGN KEY"},
+                 {TpConstraint::tpUniqueKey, "UNIQUE"},
+                 {TpConstraint::tpCheck, "CHECK"},
+                 {TpConstraint::tpNotNull, "NOT NULL"}};
     for (const auto &c : casos)
         EXPECT_EQ(UTipoConstraint::SqlConstraint(c.tipo), c.sql);
     EXPECT_EQ(MensagemDe([] { UTipoConstraint::SqlConstraint(TpConstraint::tpNenhum); }),
@@ -74,7 +79,8 @@ TEST_F(ConstraintDaoTest, CreateAndDropConstraints)
     EXPECT_THROW(Conn().ExecSQL("insert into CT_DUPLA (A, B, C) values (1, 'x', 0)"), Db::EDatabaseError);
 
     // A second constraint of the same name: the database's reason under our sentence.
-    const QString msg = MensagemDe([&] { dao.criaConstraint("ct_dupla", "uq_ct_dupla", "c", TpConstraint::tpUniqueKey); });
+    const QString msg =
+        MensagemDe([&] { dao.criaConstraint("ct_dupla", "uq_ct_dupla", "c", TpConstraint::tpUniqueKey); });
     EXPECT_TRUE(msg.startsWith("Erro ao adicionar UNIQUE uq_ct_dupla na tabela ct_dupla\r")) << msg.toStdString();
 
     dao.Deletar("ct_dupla", "uq_ct_dupla");
@@ -85,14 +91,17 @@ TEST_F(ConstraintDaoTest, CreateAndDropConstraints)
 TEST_F(ConstraintDaoTest, NamesThatAreNotIdentifiersNeverReachTheStatement)
 {
     TConstraintDao dao(&Conn());
-    const struct { const char *tabela, *nome, *campos; } casos[] = {
+    const struct {
+        const char *tabela, *nome, *campos;
+    } casos[] = {
         {"ct_dupla; drop table ct_sempk", "uq_x", "c"},
         {"ct_dupla", "uq_x unique (c); --", "c"},
         {"ct_dupla", "uq_x", "c) ; drop table ct_sempk; --"},
     };
     for (const auto &c : casos)
-        EXPECT_TRUE(MensagemDe([&] { dao.criaConstraint(c.tabela, c.nome, c.campos, TpConstraint::tpUniqueKey); })
-                        .startsWith("Nome de "))
+        EXPECT_TRUE(MensagemDe([&] {
+                        dao.criaConstraint(c.tabela, c.nome, c.campos, TpConstraint::tpUniqueKey);
+                    }).startsWith("Nome de "))
             << c.tabela << " " << c.nome << " " << c.campos;
     EXPECT_FALSE(dao.Existe("UQ_X"));
     EXPECT_NO_THROW(Conn().ExecSQL("insert into CT_SEMPK values (1)"));
@@ -175,15 +184,16 @@ TEST_F(IntegracaoTest, NewKeyColumnsFillPendingMovementsAndRebuildTriggers)
 
     // The rows still there give their values (upper case, quotes removed); the deleted one the declared
     // defaults (E has none).
-    EXPECT_EQ(movimentos(), QStringList({"I:1|um|C1|10|E1|||||", "I:2|dois|PADRAO|7||||||",
-                                         "E:2|dois|PADRAO|7||||||"}));
+    EXPECT_EQ(movimentos(),
+              QStringList({"I:1|um|C1|10|E1|||||", "I:2|dois|PADRAO|7||||||", "E:2|dois|PADRAO|7||||||"}));
     for (const char *sufixo : {"_INC", "_ALT", "_EXC"}) {
         const QString f = fonte(QString("ITEMINT") + sufixo);
         EXPECT_EQ(f.count("EW.") + f.count("LD."), 5) << f.toStdString();
         EXPECT_EQ(f.count("\"\""), 5) << f.toStdString();
     }
-    EXPECT_TRUE(fonte("ITEMINT_INC").contains(
-        "    EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL(\"I\", \"ITEMINT\", NEW.A, NEW.B, NEW.C, NEW.D, NEW.E, \"\""));
+    EXPECT_TRUE(fonte("ITEMINT_INC")
+                    .contains("    EXECUTE PROCEDURE PGRAVA_MVINTEGGERAL(\"I\", \"ITEMINT\", NEW.A, NEW.B, NEW.C, "
+                              "NEW.D, NEW.E, \"\""));
     EXPECT_TRUE(fonte("ITEMINT_EXC").contains("(\"E\", \"ITEMINT\", OLD.A, OLD.B, OLD.C, OLD.D, OLD.E, \"\""));
     // The rebuilt triggers work.
     Conn().ExecSQL("insert into ITEMINT (A, B, C, D, E) values (3, 'tres', 'x', 3, 'y')");
@@ -256,7 +266,8 @@ SET TERM ; ^
 
     TConstraintDao dao(&Conn());
     const QString msg = MensagemDe([&] { dao.atualizaIntegracaoNovosCamposPK("PEDIDOCCOMPL", "A,B"); });
-    EXPECT_TRUE(msg.startsWith("Falha ao atualizar as triggers do offline para a tabela PEDIDOCCOMPL:\r")) << msg.toStdString();
+    EXPECT_TRUE(msg.startsWith("Falha ao atualizar as triggers do offline para a tabela PEDIDOCCOMPL:\r"))
+        << msg.toStdString();
     EXPECT_FALSE(Conn().InTransaction());
     EXPECT_EQ(movimentos(), antes);
     QStringList depois;
@@ -274,8 +285,11 @@ TEST_F(IntegracaoTest, BadNamesAreRefusedBeforeAnythingChanges)
 {
     TConstraintDao dao(&Conn());
     const QString fonteAntes = fonte("ITEMINT_INC");
-    EXPECT_TRUE(MensagemDe([&] { dao.atualizaIntegracaoNovosCamposPK("ITEMINT", "A,B,C); drop table CT_SEMPK; --"); })
-                    .startsWith("Nome de coluna inválido"));
-    EXPECT_TRUE(MensagemDe([&] { dao.atualizaIntegracaoNovosCamposPK("ITEMINT x", "A,B,C"); }).startsWith("Nome de tabela inválido"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    dao.atualizaIntegracaoNovosCamposPK("ITEMINT", "A,B,C); drop table CT_SEMPK; --");
+                }).startsWith("Nome de coluna inválido"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    dao.atualizaIntegracaoNovosCamposPK("ITEMINT x", "A,B,C");
+                }).startsWith("Nome de tabela inválido"));
     EXPECT_EQ(fonte("ITEMINT_INC"), fonteAntes);
 }

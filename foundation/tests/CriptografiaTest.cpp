@@ -9,10 +9,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-using Util::Criptografia::TCriptografia;
 using TestSupport::GravaArquivo;
 using TestSupport::LeArquivo;
 using TestSupport::MensagemDe;
+using Util::Criptografia::TCriptografia;
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(Criptografia, StringRoundTrips)
         {QString(), 0, 0},
         {QStringLiteral("sysdba"), 32, 64},
         {QStringLiteral("masterkey"), 0, 18},
-        {QStringLiteral("x").repeated(40), 32, 80},   // longer than the size stays whole
+        {QStringLiteral("x").repeated(40), 32, 80}, // longer than the size stays whole
         {QStringLiteral("Senha com espaço, acentuação & símbolos!"), 32, 80},
         {allCodesUpTo255(), 32, 510},
     };
@@ -122,10 +122,10 @@ TEST(Criptografia, AsciiCode)
     } cases[] = {
         {QStringLiteral("abc"), 3, QStringLiteral("099098097"), QStringLiteral("abc")},
         {QStringLiteral("abcdef"), 3, QStringLiteral("099098097"), QStringLiteral("abc")},
-        {QStringLiteral("ab"), 4, QStringLiteral("032032098097"), QStringLiteral("ab  ")},   // padding blanks stay
+        {QStringLiteral("ab"), 4, QStringLiteral("032032098097"), QStringLiteral("ab  ")}, // padding blanks stay
         {QString(), 0, QString(), QString()},
         {QStringLiteral("ÿ\x01"), 2, QStringLiteral("001255"), QStringLiteral("ÿ\x01")},
-        {QString(QChar(1234)), 1, QStringLiteral("234"), QString(QChar(234))},   // above 999: last three digits
+        {QString(QChar(1234)), 1, QStringLiteral("234"), QString(QChar(234))}, // above 999: last three digits
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.plain.toStdString());
@@ -141,7 +141,7 @@ TEST(Criptografia, AsciiCodeRejectsGroupsThatAreNotNumbers)
 {
     auto *cripto = TCriptografia::get();
     EXPECT_THROW(cripto->DecriptaASCII(QStringLiteral("0990x8097"), 3), Rtl::EConvertError);
-    EXPECT_THROW(cripto->DecriptaASCII(QStringLiteral("099"), 2), Rtl::EConvertError);   // text too short
+    EXPECT_THROW(cripto->DecriptaASCII(QStringLiteral("099"), 2), Rtl::EConvertError); // text too short
     EXPECT_EQ(MensagemDe<Rtl::EConvertError>([&] { cripto->DecriptaASCII(QStringLiteral("abc"), 1); }),
               QStringLiteral("\"abc\" não é um valor inteiro válido."));
 }
@@ -150,7 +150,7 @@ TEST(Criptografia, Base64)
 {
     auto *cripto = TCriptografia::get();
     EXPECT_EQ(cripto->EncriptaBase64(QStringLiteral("Man")), QStringLiteral("TWFu"));
-    EXPECT_EQ(cripto->EncriptaBase64(QStringLiteral("ção")), QStringLiteral("w6fDo28="));   // UTF-8 bytes
+    EXPECT_EQ(cripto->EncriptaBase64(QStringLiteral("ção")), QStringLiteral("w6fDo28=")); // UTF-8 bytes
 
     // 57 bytes fill exactly one line of 76; one more byte starts a second line after CR LF.
     const QString line57 = QStringLiteral("a").repeated(57);

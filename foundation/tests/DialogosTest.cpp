@@ -57,7 +57,8 @@ protected:
         };
         for (const char *c : contas)
             Executa(QStringLiteral("insert into CONTACT (CONTAREDU, CONTAANAL, DESCRICAO, NATLANCAMENTOS, NATSALDO, "
-                                   "ANALSINT, GRAU, CODEMPRESA) values (%1, '01')").arg(QString::fromUtf8(c)));
+                                   "ANALSINT, GRAU, CODEMPRESA) values (%1, '01')")
+                        .arg(QString::fromUtf8(c)));
     }
 
     static QStringList Coluna(QTableView *grade, int coluna)
@@ -93,7 +94,7 @@ TEST_F(Dialogos, AccountPickerFiltersByNatureAndKindAndNamesItsCaption)
         const char *natLanc, *natSaldo;
         bool sinteticas;
         const char *titulo;
-        QStringList reduzidas;   // in description order
+        QStringList reduzidas; // in description order
     } casos[] = {
         {"", "", true, "Pesquisa de Conta Contábil", {"1", "120", "12", "21", "2"}},
         {"D", "", true, "Contas Contábeis Débito", {"1", "120", "12"}},
@@ -177,7 +178,7 @@ TEST_F(Dialogos, AccountPickerSearchBoxAndOrderKeys)
     EXPECT_EQ(f.DescContas->text(), "12");
     EXPECT_EQ(Coluna(f.GridContas, 1), QStringList({"12"}));
     Tecla(f.DescContas, Qt::Key_Period, ".");
-    EXPECT_EQ(f.GridContas->model()->rowCount(), 0);   // "12." is no reduced code
+    EXPECT_EQ(f.GridContas->model()->rowCount(), 0); // "12." is no reduced code
     f.BtLimpoa->click();
 
     // analytic account: starts with the text
@@ -222,7 +223,7 @@ TEST_F(Dialogos, AccountPickerChoosesWithEnterOnTheGridAndCancelsWithEscape)
         f.MOrdenacao = MostraContas::odContaRedu;
         f.show();
         f.GridContas->setFocus();
-        f.GridContas->setCurrentIndex(f.GridContas->model()->index(4, 0));   // 120
+        f.GridContas->setCurrentIndex(f.GridContas->model()->index(4, 0)); // 120
         Tecla(f.GridContas, Qt::Key_Return);
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_EQ(f.MContaRedu, 120);
@@ -257,7 +258,7 @@ TEST_F(Dialogos, AccountPickerInDorvanesEarlierLayout)
     EXPECT_EQ(Coluna(f.GridContas, 0), QStringList({"1", "1.1.01", "1.1.02"}));
     EXPECT_EQ(f.focusWidget(), f.GridContas);
     const QString antes = f.SQLContas();
-    Tecla(f.GridContas, Qt::Key_R, "r");   // no order keys here
+    Tecla(f.GridContas, Qt::Key_R, "r"); // no order keys here
     EXPECT_EQ(f.SQLContas(), antes);
     f.GridContas->setCurrentIndex(f.GridContas->model()->index(1, 0));
     Tecla(f.GridContas, Qt::Key_Return);
@@ -265,7 +266,7 @@ TEST_F(Dialogos, AccountPickerInDorvanesEarlierLayout)
     EXPECT_EQ(f.MContaAnal, "1.1.01");
     EXPECT_EQ(f.MContaRedu, 12);
     EXPECT_TRUE(f.MDescricao.isEmpty());
-    EXPECT_EQ(f.MNatLancamentos, "D");   // as the caller set it
+    EXPECT_EQ(f.MNatLancamentos, "D"); // as the caller set it
 }
 
 // ---- text dialog
@@ -300,7 +301,7 @@ TEST_F(Dialogos, TextDialogLongSingleLineTakesTheLinesTheBoxShows)
     QStringList palavras;
     for (int i = 0; i < 20; ++i)
         palavras << QStringLiteral("pal%1").arg(i, 2, 10, QLatin1Char('0'));
-    const QString linha = palavras.join(QLatin1Char(' '));   // 119 characters
+    const QString linha = palavras.join(QLatin1Char(' ')); // 119 characters
     TFDlgMemo d;
     QStringList exibidas;
     QString texto = linha;
@@ -314,7 +315,7 @@ TEST_F(Dialogos, TextDialogLongSingleLineTakesTheLinesTheBoxShows)
     for (const QString &l : exibidas)
         esperadas << l.trimmed();
     EXPECT_EQ(texto, esperadas.join("\r\n"));
-    EXPECT_EQ(texto.split("\r\n").join(' '), linha);   // nothing lost
+    EXPECT_EQ(texto.split("\r\n").join(' '), linha); // nothing lost
 }
 
 TEST_F(Dialogos, TextDialogReadOnlyViewClosesWithEnter)
@@ -378,7 +379,7 @@ TEST_F(Dialogos, OrderColoursChosenSavedAndCleared)
     EXPECT_EQ(f.CorFaturado(), 0x563412);
     QTimer::singleShot(0, &f, [&] { f.ColorDialog->reject(); });
     f.BtNaoFaturado->click();
-    EXPECT_EQ(f.CorNaoFaturado(), Graphics::clBtnFace);   // no choice
+    EXPECT_EQ(f.CorNaoFaturado(), Graphics::clBtnFace); // no choice
 
     f.BtSalvar->click();
     EXPECT_EQ(respostas.LastText(), "A alteração entrará em vigor na próxima vez que abrir o Cadastro de Clientes.");

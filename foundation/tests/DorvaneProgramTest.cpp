@@ -78,14 +78,16 @@ TEST_F(DorvaneProgramTest, ViewingWithoutAFileSaysWhatIsMissing)
 TEST_F(DorvaneProgramTest, EndsWithinSecondsOnASignalWhileBusy)
 {
     QFile::copy(QStringLiteral(PLOVANT_TEMPLATE_DB), FPasta->filePath(QStringLiteral("base.fdb")));
-    Grava(QStringLiteral("Caminho.ini"), "[DATABASE]\r\nCaminho=" + QFile::encodeName(FPasta->filePath(QStringLiteral("base.fdb"))) + "\r\n");
+    Grava(QStringLiteral("Caminho.ini"),
+          "[DATABASE]\r\nCaminho=" + QFile::encodeName(FPasta->filePath(QStringLiteral("base.fdb"))) + "\r\n");
     Grava(QStringLiteral("job.txt"), "[Pag1 INICIO]\r\n[Pag1,Lin1]=linha\r\n[Pag1 FIM]\r\n");
     for (const int sinal : {SIGTERM, SIGINT}) {
         QDir(FPasta->filePath(QStringLiteral("log"))).removeRecursively();
         QProcess p;
         // Qt's options before and after the file do not take its place.
-        Inicia(p, {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--visualizar"),
-                   FPasta->filePath(QStringLiteral("job.txt")), QStringLiteral("-style"), QStringLiteral("fusion")});
+        Inicia(p,
+               {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--visualizar"),
+                FPasta->filePath(QStringLiteral("job.txt")), QStringLiteral("-style"), QStringLiteral("fusion")});
         // Settled once the connection is made (its parameters are logged) and a moment has passed.
         QElapsedTimer espera;
         espera.start();
@@ -104,7 +106,8 @@ TEST_F(DorvaneProgramTest, EndsWithinSecondsOnASignalWhileBusy)
             p.kill();
             p.waitForFinished(5000);
         }
-        EXPECT_TRUE(Log().contains(QStringLiteral("Programa encerrado pelo sinal %1").arg(sinal))) << Log().toStdString();
+        EXPECT_TRUE(Log().contains(QStringLiteral("Programa encerrado pelo sinal %1").arg(sinal)))
+            << Log().toStdString();
     }
 }
 

@@ -15,8 +15,8 @@ TEST(Enum, StatusServicoMapsEveryServiceState)
         int Estado;
         TStatusServico Esperado;
     } casos[] = {
-        {0, ssNaoInstalado}, {1, ssParado},     {2, ssIndefinido}, {3, ssIndefinido},
-        {4, ssEmExecucao},   {5, ssIndefinido}, {6, ssIndefinido}, {7, ssPausado},
+        {0, ssNaoInstalado}, {1, ssParado},          {2, ssIndefinido},    {3, ssIndefinido},
+        {4, ssEmExecucao},   {5, ssIndefinido},      {6, ssIndefinido},    {7, ssPausado},
         {8, ssNaoInstalado}, {1000, ssNaoInstalado}, {-1, ssNaoInstalado},
     };
     for (const auto &c : casos)
@@ -54,7 +54,7 @@ TEST(Enum, SystemTableKeepsOrdinalsGapsAndSpecialAcronyms)
         ++nomes[nome];
     }
     EXPECT_EQ(sistemas, 28);
-    EXPECT_EQ(nomes.size(), 27);   // exactly two systems share a display name
+    EXPECT_EQ(nomes.size(), 27); // exactly two systems share a display name
     EXPECT_EQ(RetornaSiglaSistema(sisFaturamento), "FAT");
     EXPECT_EQ(RetornaSiglaSistema(sisBackup), "TVM");
     EXPECT_EQ(RetornaSiglaSistema(sisCheckout), "QDX");

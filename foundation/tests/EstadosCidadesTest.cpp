@@ -7,6 +7,7 @@
 #include "tests/support/TestHelpers.h"
 #include "tests/support/TestSupport.h"
 
+using TestSupport::MensagemDe;
 using UCidades::TCidades;
 using UCidades::TColCidades;
 using UCidadesBO::TCidadesBO;
@@ -14,7 +15,6 @@ using UCidadesDao::TCidadesDao;
 using UEstados::TColEstados;
 using UEstados::TEstados;
 using UEstadosDao::TEstadosDao;
-using TestSupport::MensagemDe;
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST(EstadosCodigo, IbgeCodeOfTheAcronym)
     const struct {
         const char *Uf;
         int Codigo;
-    } casos[] = {{"SP", 35}, {"sp", 35}, {"Rs", 43}, {"RO", 11}, {"AC", 12}, {"DF", 53}, {"TO", 17},
-                 {"MG", 31}, {"XX", 0},  {"", 0},    {" SP", 0}, {"SPX", 0}};
+    } casos[] = {{"SP", 35}, {"sp", 35}, {"Rs", 43}, {"RO", 11}, {"AC", 12}, {"DF", 53},
+                 {"TO", 17}, {"MG", 31}, {"XX", 0},  {"", 0},    {" SP", 0}, {"SPX", 0}};
     for (const auto &c : casos) {
         TEstados e;
         e.setEstado(QString::fromUtf8(c.Uf));
@@ -253,10 +253,12 @@ TEST_F(EstadosCidadesTest, FailuresCarryTheSystemsTexts)
     ASSERT_TRUE(estados.FInsere(*Estado("SP", 18, false, false)));
     InsereCidades({Cidade("1", "CAMPINAS", "SP")});
     const QString motivo = QStringLiteral(".\rMotivo: ");
-    EXPECT_TRUE(MensagemDe([&] { estados.FInsere(*Estado("SP", 1, false, false)); })
-                    .startsWith("Ocorreu um erro ao tentar inserir os dados da TEstadosDao" + motivo));
-    EXPECT_TRUE(MensagemDe([&] { cidades.FInsere(*Cidade("1", "X", "SP")); })
-                    .startsWith("Ocorreu um erro ao tentar inserir os dados da TCidadesDao" + motivo));
+    EXPECT_TRUE(MensagemDe([&] {
+                    estados.FInsere(*Estado("SP", 1, false, false));
+                }).startsWith("Ocorreu um erro ao tentar inserir os dados da TEstadosDao" + motivo));
+    EXPECT_TRUE(MensagemDe([&] {
+                    cidades.FInsere(*Cidade("1", "X", "SP"));
+                }).startsWith("Ocorreu um erro ao tentar inserir os dados da TCidadesDao" + motivo));
     // Nothing already stored is lost by the refused write.
     EXPECT_EQ(cidades.FRetorna("1")->Cidade(), "CAMPINAS");
 
@@ -308,16 +310,14 @@ TEST_F(EstadosCidadesTest, CityByName)
     const struct {
         const char *Nome;
         const char *Uf;
-        const char *Codigo;   // empty: none
+        const char *Codigo; // empty: none
     } casos[] = {
-        {"BOM JESUS", "", "3"},       // no state: the last one read
-        {"Bom Jesus", "RS", "2"},     // the database upper-cases the name
-        {"BOM JESUS", "rs", ""},      // the state is compared exactly
-        {"BOM JESUS", "SP", ""},
-        {"CAMPINAS", "", ""},
-        {"santa barbara d'oeste", "SP", "4"},
-        {"somewhere", "", "5"},       // a name containing WHERE is still a name
-        {"X' OR '1'='1", "", ""},     // quotes stay inside the value
+        {"BOM JESUS", "", "3"},   // no state: the last one read
+        {"Bom Jesus", "RS", "2"}, // the database upper-cases the name
+        {"BOM JESUS", "rs", ""},  // the state is compared exactly
+        {"BOM JESUS", "SP", ""},  {"CAMPINAS", "", ""}, {"santa barbara d'oeste", "SP", "4"},
+        {"somewhere", "", "5"},   // a name containing WHERE is still a name
+        {"X' OR '1'='1", "", ""}, // quotes stay inside the value
     };
     for (const auto &c : casos) {
         const auto cidade = bo.RetornaCidadePorDescricao(QString::fromUtf8(c.Nome), QString::fromUtf8(c.Uf));

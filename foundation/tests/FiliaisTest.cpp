@@ -10,15 +10,40 @@
 #include "tests/support/TestSupport.h"
 
 using FilialBO::TFilialBO;
+using TestSupport::MensagemDe;
 using UFiliais::TColFiliais;
 using UFiliais::TFiliais;
 using UFiliaisDao::TFiliaisDao;
-using TestSupport::MensagemDe;
 
 namespace {
 
 // Columns a database of an older version may lack.
-const char *const kColunasOpcionais[] = {"GERARETENCAOISS", "CST_PADRAO_SN", "CSOSN_PADRAO_SN", "UTILIZAPLOVANTCHECKOUT", "CODVERTICAL", "INDEXIGIBILIDADEISS", "INDINCENTIVOFISCAL", "TRANSITOJULGADO", "ORIGEMPROCESSOC111", "IDENTIFICACAOPROCESSOC111", "EXCESSO_SUBLIMITE_REC_BRUTA", "UTILIZAVAECF", "EMPRESA_EMISSAO_FISCAL_CAPS", "CLIENT_ID_CAPS", "CARACTERISTICA_TRIBUTARIA", "LOGO_PRINCIPAL", "FRASEISSDIGITAL", "SENHAISSDIGITAL", "TOKEN_AUTOCENTER", "ICMSINCIDESOBREDIFAL", "ENVXML_DATA_ULT_DISPARO", "ENVXML_USUARIO_DISPARO", "ENVXML_EMPROCESSAMENTO", "USUARIO_SMART_TEF", "SENHA_SMART_TEF", "CHAVE_SMART_TEF"};
+const char *const kColunasOpcionais[] = {"GERARETENCAOISS",
+                                         "CST_PADRAO_SN",
+                                         "CSOSN_PADRAO_SN",
+                                         "UTILIZAPLOVANTCHECKOUT",
+                                         "CODVERTICAL",
+                                         "INDEXIGIBILIDADEISS",
+                                         "INDINCENTIVOFISCAL",
+                                         "TRANSITOJULGADO",
+                                         "ORIGEMPROCESSOC111",
+                                         "IDENTIFICACAOPROCESSOC111",
+                                         "EXCESSO_SUBLIMITE_REC_BRUTA",
+                                         "UTILIZAVAECF",
+                                         "EMPRESA_EMISSAO_FISCAL_CAPS",
+                                         "CLIENT_ID_CAPS",
+                                         "CARACTERISTICA_TRIBUTARIA",
+                                         "LOGO_PRINCIPAL",
+                                         "FRASEISSDIGITAL",
+                                         "SENHAISSDIGITAL",
+                                         "TOKEN_AUTOCENTER",
+                                         "ICMSINCIDESOBREDIFAL",
+                                         "ENVXML_DATA_ULT_DISPARO",
+                                         "ENVXML_USUARIO_DISPARO",
+                                         "ENVXML_EMPROCESSAMENTO",
+                                         "USUARIO_SMART_TEF",
+                                         "SENHA_SMART_TEF",
+                                         "CHAVE_SMART_TEF"};
 
 // A record with a distinct value in every written property.
 std::shared_ptr<TFiliais> FilialCompleta()
@@ -363,7 +388,7 @@ TEST_F(FiliaisTest, EveryWrittenColumnReadsBack)
     EXPECT_EQ(l->Cidade()->Codmunicipio(), "3509502");
     ASSERT_NE(l->UF(), nullptr);
     EXPECT_DOUBLE_EQ(l->UF()->Aliqicm(), 18);
-    EXPECT_EQ(Coluna("CIDADE", "01").toString(), "");   // the new record's city object has no name
+    EXPECT_EQ(Coluna("CIDADE", "01").toString(), ""); // the new record's city object has no name
     EXPECT_TRUE(Coluna("CAMINHO_LOGO_PRINCIPAL", "01").isNull());
 
     // The update writes every column again from the record that was read, city name included.
@@ -522,7 +547,7 @@ TEST_F(FiliaisTest, AutoCenterTokenAlone)
     EXPECT_EQ(Coluna("TOKEN_AUTOCENTER", "01").toString(), "tok-123");
     EXPECT_EQ(Coluna("NOMEEMPRESA", "01").toString(), "LOJA");
     EXPECT_FALSE(TFilialBO::getInstancia().AtualizaTokenAutoCenter(nullptr));
-    EXPECT_FALSE(dao.UpdateTokenAutoCenter(Filial("99").get()));   // no such company: nothing changed
+    EXPECT_FALSE(dao.UpdateTokenAutoCenter(Filial("99").get())); // no such company: nothing changed
 }
 
 TEST_F(FiliaisTest, WriteFailuresCarryTheSystemsTexts)
@@ -530,7 +555,8 @@ TEST_F(FiliaisTest, WriteFailuresCarryTheSystemsTexts)
     TFiliaisDao dao(&Conn());
     Insere({Filial("01")});
     QString m = MensagemDe([&] { dao.FInsere(*Filial("01", "DUPLICADA")); });
-    EXPECT_TRUE(m.startsWith("Ocorreu um erro ao tentar inserir os dados da TFiliaisDao.\rMotivo: ")) << m.toStdString();
+    EXPECT_TRUE(m.startsWith("Ocorreu um erro ao tentar inserir os dados da TFiliaisDao.\rMotivo: "))
+        << m.toStdString();
     EXPECT_EQ(dao.FRetorna("01")->Nomeempresa(), "LOJA");
 
     Conn().ExecSQL("drop table FILIAIS");
@@ -564,12 +590,12 @@ TEST_F(FiliaisTest, SpecialRegimeInForceToday)
     const Rtl::TDateTime hoje = Rtl::Date();
     const struct {
         const char *Empresa;
-        double Inicio, Fim;   // days from today
+        double Inicio, Fim; // days from today
         const char *Codigo;
         bool EmVigor;
     } casos[] = {
-        {"01", -1, 1, "RE", true},   {"02", -10, -1, "RE", false}, {"03", 1, 10, "RE", false},
-        {"04", 0, 0, "RE", true},    {"05", -1, 1, "", false},
+        {"01", -1, 1, "RE", true}, {"02", -10, -1, "RE", false}, {"03", 1, 10, "RE", false},
+        {"04", 0, 0, "RE", true},  {"05", -1, 1, "", false},
     };
     for (const auto &c : casos)
         Regime(c.Empresa, hoje + c.Inicio, hoje + c.Fim, c.Codigo);
@@ -640,10 +666,11 @@ TEST_F(FiliaisTest, OneDigitCompanyCodeCheck)
     ASSERT_EQ(respostas.Count(), 1);
     const auto d = respostas.Dialogs().front();
     EXPECT_EQ(d.Type, Ui::TMsgDlgType::mtInformation);
-    EXPECT_EQ(d.Text, QStringLiteral("Foi selecionada a opção de usar código de empresa de 1 dígito mas, no entanto, "
-                                     "a filial \"'10' 'LOJA D''ÁGUA'\" possui um código de  dois dígitos.\r\n"
-                                     "Não será viável realizar cadastros de produtos novos até que este problema "
-                                     "esteja sanado.\r\nFavor, entrar em contato com o suporte técnico."));
+    EXPECT_EQ(d.Text,
+              QStringLiteral("Foi selecionada a opção de usar código de empresa de 1 dígito mas, no entanto, "
+                             "a filial \"'10' 'LOJA D''ÁGUA'\" possui um código de  dois dígitos.\r\n"
+                             "Não será viável realizar cadastros de produtos novos até que este problema "
+                             "esteja sanado.\r\nFavor, entrar em contato com o suporte técnico."));
 
     respostas.Clear();
     Insere({Filial("2", "UM DIGITO"), Filial("05", "OK")});
@@ -691,6 +718,7 @@ TEST_F(FiliaisTest, CarregaListaLoadsTheChosenColumns)
     EXPECT_TRUE(client.FindField("CGC").has_value());
 
     const QString m = MensagemDe([&] { dao.CarregaLista("COLUNA_QUE_NAO_EXISTE", "", client, 0); });
-    EXPECT_TRUE(m.startsWith("Não foi possível retornar os registros da tabela de filiais.\rMotivo: ")) << m.toStdString();
+    EXPECT_TRUE(m.startsWith("Não foi possível retornar os registros da tabela de filiais.\rMotivo: "))
+        << m.toStdString();
     EXPECT_TRUE(m.contains("COLUNA_QUE_NAO_EXISTE")) << m.toStdString();
 }

@@ -10,7 +10,7 @@ using TestSupport::MensagemDe;
 
 namespace {
 
-int gVivos = 0;   // candidates alive
+int gVivos = 0; // candidates alive
 
 struct TUsuarioContado : TUsuarioBiometrico {
     TUsuarioContado() { ++gVivos; }
@@ -124,7 +124,8 @@ TEST(FingerprintBase, SwitchingCallsTheReaderOnlyWhenNeeded)
 
 TEST(FingerprintBase, ReaderErrorsAreReportedInTheSystemsWords)
 {
-    const QString driver = QStringLiteral("Verifique se o mesmo possui seu respectivo driver instalado e se está conectado.");
+    const QString driver =
+        QStringLiteral("Verifique se o mesmo possui seu respectivo driver instalado e se está conectado.");
     TLeitorTeste l;
     l.ErroAtivar = QStringLiteral("USB ausente");
     EXPECT_EQ(MensagemDe<std::exception>([&] { l.AtivarLeitor(); }),
@@ -132,7 +133,7 @@ TEST(FingerprintBase, ReaderErrorsAreReportedInTheSystemsWords)
                   QStringLiteral("\rNão será possível ativar o dispositivo.\rErro: USB ausente"));
 
     const QString desativar = QStringLiteral("Erro de comunicação com leitor biométrico.\r") + driver +
-                              QStringLiteral("\rNão será possível desativar o dispositivo.\rErro: travou");
+        QStringLiteral("\rNão será possível desativar o dispositivo.\rErro: travou");
     l.ErroDesativar = QStringLiteral("travou");
     l.Ligado = true;
     EXPECT_EQ(MensagemDe<std::exception>([&] { l.DesativarLeitor(); }), desativar);

@@ -129,7 +129,7 @@ TEST_F(FuncoesAcessoTest, RetornaNivelAcessoFormPorUsuarioEConsultaApenas)
         const char *nivel;
     } casos[] = {
         {"ADMIN", false, "FSEMLINHA", "3"},
-        {"MESTRE", false, "FCONSULTA", "1"},   // inactive: only its own level
+        {"MESTRE", false, "FCONSULTA", "1"}, // inactive: only its own level
         {"ADMIN", true, "FCADCLI", "1"},
         // Only the exact upper-case names are the privileged users.
         {"admin", false, "FCADPROD", "2"},
@@ -224,7 +224,7 @@ TEST_F(FuncoesAcessoTest, TransacaoAninhadaComOMesmoIdJuntaSeAPrimeira)
     funcoes::IniciaTransacao(Conn(), 7);
     ASSERT_TRUE(Conn().InTransaction());
     Executa("insert into PAISES (CODPAIS, NOMEPAIS) values ('9999', 'TESTE')");
-    funcoes::IniciaTransacao(Conn(), 7);   // joins
+    funcoes::IniciaTransacao(Conn(), 7); // joins
     EXPECT_EQ(funcoes::DescritorTransacao.TransactionID, 7);
     EXPECT_EQ(funcoes::DescritorTransacao.IsolationLevel, Db::TIsolation::xiReadCommitted);
 
@@ -301,7 +301,7 @@ TEST_F(FuncoesAcessoTest, InputBoxSenhaOkDevolveOTextoEmMaiusculas)
             EXPECT_EQ(edit->maxLength(), 255);
             EXPECT_EQ(edit->text(), "ANTIGA");
             EXPECT_EQ(edit->selectedText(), "ANTIGA");
-            Digita(edit, "abc1");   // replaces the selection
+            Digita(edit, "abc1"); // replaces the selection
             EXPECT_EQ(edit->text(), "ABC1");
             caixa.findChild<QPushButton *>("BtOk")->click();
         },
@@ -359,15 +359,22 @@ TEST_F(FuncoesAcessoTest, DefineConexaoQuerysLevaAsConsultasParaOutraConexao)
     a.SQL().setText("select count(*) from CADUSUA");
     b.SQL().setText("select count(*) from ACESSOS");
     a.Open();
-    a.Close();   // prepared on the first connection
+    a.Close(); // prepared on the first connection
 
     // A closed connection, none, or an open query: refused before any query moves.
-    EXPECT_EQ(TestSupport::MensagemDe([&] { funcoes::DefineConexaoQuerys({&a, &b}, &outra); }),
+    EXPECT_EQ(TestSupport::MensagemDe([&] {
+                  funcoes::DefineConexaoQuerys({&a, &b}, &outra);
+              }),
               "A conexão com o banco de dados não está aberta.");
-    EXPECT_EQ(TestSupport::MensagemDe([&] { funcoes::DefineConexaoQuerys({&a, &b}, nullptr); }), "Objeto de conexão não informado");
+    EXPECT_EQ(TestSupport::MensagemDe([&] {
+                  funcoes::DefineConexaoQuerys({&a, &b}, nullptr);
+              }),
+              "Objeto de conexão não informado");
     outra.Open();
     b.Open();
-    EXPECT_EQ(TestSupport::MensagemDe([&] { funcoes::DefineConexaoQuerys({&a, &b}, &outra); }),
+    EXPECT_EQ(TestSupport::MensagemDe([&] {
+                  funcoes::DefineConexaoQuerys({&a, &b}, &outra);
+              }),
               "Não é possível trocar a conexão de uma consulta aberta.");
     EXPECT_EQ(a.Connection(), &Conn());
     b.Close();

@@ -68,7 +68,10 @@ protected:
             t << (g.horizontalHeaderItem(c) ? g.horizontalHeaderItem(c)->text() : QString());
         return t;
     }
-    static QString Celula(const QTableWidget &g, int r, int c) { return g.item(r, c) ? g.item(r, c)->text() : QString(); }
+    static QString Celula(const QTableWidget &g, int r, int c)
+    {
+        return g.item(r, c) ? g.item(r, c)->text() : QString();
+    }
 
     // ORDEM and SELECIONADO of each row, as "FORM.TABELA.CAMPO=ORDEM/SEL".
     QStringList Ordens()
@@ -147,8 +150,8 @@ TEST_F(FuncoesColunasTest, FormatsMaskedNumbersAndTotals)
     EXPECT_EQ(Celula(FDados, 0, 1), QStringLiteral("1.234,50"));
     EXPECT_EQ(Celula(FDados, 1, 1), QStringLiteral("0,00"));
     EXPECT_EQ(Celula(FDados, 2, 1), QStringLiteral("1.000.000,00"));
-    EXPECT_EQ(Celula(FDados, 0, 0), QStringLiteral("Cliente 0"));   // no mask: untouched
-    EXPECT_EQ(Celula(FTotais, 0, 0), QString());                    // a "0" total is cleared
+    EXPECT_EQ(Celula(FDados, 0, 0), QStringLiteral("Cliente 0")); // no mask: untouched
+    EXPECT_EQ(Celula(FTotais, 0, 0), QString());                  // a "0" total is cleared
     EXPECT_EQ(Celula(FTotais, 0, 1), QStringLiteral("1.001.234,50"));
 }
 
@@ -158,11 +161,11 @@ TEST_F(FuncoesColunasTest, DefaultOrdersAreSavedAndRestored)
     TTabelaVarCorel varCorel(&Conn(), QStringLiteral("FFILTROCL"));
     funcoes::GuardaOrdemPadraoColunas(varCorel);
     // Every row of the table takes its default order, other windows too.
-    EXPECT_EQ(Ordens(), (QStringList{QStringLiteral("FFILTROCL.CLIENTE.CIDADE=999/S"),
-                                     QStringLiteral("FFILTROCL.CLIENTE.FONE=999/N"),
-                                     QStringLiteral("FFILTROCL.CLIENTE.NOME=0/S"),
-                                     QStringLiteral("FFILTROCL.COMPCLIE.LIMITE=1/N"),
-                                     QStringLiteral("FFILTROFO.FORNECE.NOME=3/S")}));
+    EXPECT_EQ(
+        Ordens(),
+        (QStringList{QStringLiteral("FFILTROCL.CLIENTE.CIDADE=999/S"), QStringLiteral("FFILTROCL.CLIENTE.FONE=999/N"),
+                     QStringLiteral("FFILTROCL.CLIENTE.NOME=0/S"), QStringLiteral("FFILTROCL.COMPCLIE.LIMITE=1/N"),
+                     QStringLiteral("FFILTROFO.FORNECE.NOME=3/S")}));
     const auto &salvas = funcoes::OrdemPadraoColunas();
     EXPECT_EQ(salvas[2].MNomeCampo, QStringLiteral("NOME"));
     EXPECT_EQ(salvas[2].MOrdPad, 0);
@@ -173,11 +176,11 @@ TEST_F(FuncoesColunasTest, DefaultOrdersAreSavedAndRestored)
     // The user picks otherwise; restoring clears the pick and puts the defaults back on this window only.
     Conn().ExecSQL(QStringLiteral("UPDATE VARCOREL SET ORDEM = 7, SELECIONADO = 'S'"));
     funcoes::RestauraOrdemColunas(varCorel);
-    EXPECT_EQ(Ordens(), (QStringList{QStringLiteral("FFILTROCL.CLIENTE.CIDADE=999/N"),
-                                     QStringLiteral("FFILTROCL.CLIENTE.FONE=999/N"),
-                                     QStringLiteral("FFILTROCL.CLIENTE.NOME=0/N"),
-                                     QStringLiteral("FFILTROCL.COMPCLIE.LIMITE=1/N"),
-                                     QStringLiteral("FFILTROFO.FORNECE.NOME=7/S")}));
+    EXPECT_EQ(
+        Ordens(),
+        (QStringList{QStringLiteral("FFILTROCL.CLIENTE.CIDADE=999/N"), QStringLiteral("FFILTROCL.CLIENTE.FONE=999/N"),
+                     QStringLiteral("FFILTROCL.CLIENTE.NOME=0/N"), QStringLiteral("FFILTROCL.COMPCLIE.LIMITE=1/N"),
+                     QStringLiteral("FFILTROFO.FORNECE.NOME=7/S")}));
     EXPECT_TRUE(funcoes::OrdemPadraoColunas()[2].MNomeTabela.isEmpty());
     EXPECT_EQ(funcoes::OrdemPadraoColunas()[2].MOrdPad, 999);
 

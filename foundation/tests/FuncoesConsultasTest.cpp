@@ -64,14 +64,14 @@ protected:
 TEST_F(FuncoesConsultas, PedidoCSkipsCancelledAndFiltersGivenArguments)
 {
     Pedido("01", "55", "000010", "00000001", "N");
-    Pedido("01", "55", "000011", "00000001", QString());   // never billed: no mark at all
-    Pedido("01", "55", "000012", "00000002", "X");         // billed, then cancelled
+    Pedido("01", "55", "000011", "00000001", QString()); // never billed: no mark at all
+    Pedido("01", "55", "000012", "00000002", "X");       // billed, then cancelled
     Pedido("01", "51", "000013", "00000002", "S");
     Pedido("02", "55", "000014", "00000001", "N");
 
     Db::TQuery q(&Conn());
-    q.SQL().setText(QStringLiteral("Select 1 From RDB$DATABASE"));   // the lookup replaces whatever was there
-    EXPECT_TRUE(funcoes::PesquisaPedidoC(q, "1", "", "", ""));       // company zero-filled to "01"
+    q.SQL().setText(QStringLiteral("Select 1 From RDB$DATABASE")); // the lookup replaces whatever was there
+    EXPECT_TRUE(funcoes::PesquisaPedidoC(q, "1", "", "", ""));     // company zero-filled to "01"
     EXPECT_EQ(Coluna(q, "CODPEDIDO"), QStringList({"000010", "000011", "000013"}));
 
     EXPECT_TRUE(funcoes::PesquisaPedidoC(q, "01", "55", "", "00000001"));
@@ -131,20 +131,13 @@ TEST(FuncoesCodigos, TiposDeMovimento)
         const char *DebitoCredito;
     };
     const Caso casos[] = {
-        {"00", "Devolucao     ", "C"},
-        {"01", "Entrada Docto.", "D"},
-        {"02", "Transferencia ", " "},
-        {"03", "Protesto      ", " "},
-        {"04", "Liq. Total    ", "C"},
-        {"05", "Liq. Parcial  ", "C"},
-        {"06", "Prorrogacao   ", "D"},
-        {"07", "Cancelamento  ", "C"},
-        {"08", "Estorno Liq.  ", "D"},
-        {"09", QString::fromUtf8("Devolução     "), " "},
-        {"10", "Indefinido ???", " "},
-        {"0", "Indefinido ???", " "},
-        {"", "Indefinido ???", " "},
-        {"-1", "Indefinido ???", " "},
+        {"00", "Devolucao     ", "C"}, {"01", "Entrada Docto.", "D"},
+        {"02", "Transferencia ", " "}, {"03", "Protesto      ", " "},
+        {"04", "Liq. Total    ", "C"}, {"05", "Liq. Parcial  ", "C"},
+        {"06", "Prorrogacao   ", "D"}, {"07", "Cancelamento  ", "C"},
+        {"08", "Estorno Liq.  ", "D"}, {"09", QString::fromUtf8("Devolução     "), " "},
+        {"10", "Indefinido ???", " "}, {"0", "Indefinido ???", " "},
+        {"", "Indefinido ???", " "},   {"-1", "Indefinido ???", " "},
         {" 1", "Indefinido ???", " "},
     };
     for (const Caso &c : casos) {

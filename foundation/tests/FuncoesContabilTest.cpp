@@ -20,7 +20,10 @@ const QString kInsertMvInteg6 = QStringLiteral(
     "insert into MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, CAMPO3, CAMPO4, CAMPO5, CAMPO6) "
     "VALUES (:Data, :Acao, :Tabela, :Alias, :Chave, :Campo1, :Campo2, :Campo3, :Campo4, :Campo5, :Campo6)");
 
-QString Q(const QString &texto) { return u'"' + texto + u'"'; }
+QString Q(const QString &texto)
+{
+    return u'"' + texto + u'"';
+}
 
 class FuncoesContabil : public TestSupport::TDatabaseTest {
 protected:
@@ -47,7 +50,7 @@ TEST(FuncoesMvInteg, ChunksOfTheSerializedRecord)
     // Flushed before a value that would bring the text to 250: 246 + 1 + 3.
     auto campos = funcoes::SerializaMvInteg({QString(244, u'a'), QStringLiteral("x")}, 5, true);
     EXPECT_EQ(campos.Campo[0], Q(QString(244, u'a')));
-    EXPECT_EQ(campos.Campo[1], Q(QStringLiteral("x")));   // the rest goes in without "#"
+    EXPECT_EQ(campos.Campo[1], Q(QStringLiteral("x"))); // the rest goes in without "#"
     campos = funcoes::SerializaMvInteg({QString(243, u'a'), QStringLiteral("x")}, 5, true);
     EXPECT_EQ(campos.Campo[0], Q(QString(243, u'a')) + u'#' + Q(QStringLiteral("x")));
     EXPECT_TRUE(campos.Campo[1].isEmpty());
@@ -76,8 +79,11 @@ TEST(FuncoesMvInteg, ChunksOfTheSerializedRecord)
 
 TEST(FuncoesMvInteg, KeyValidity)
 {
-    struct Caso { const char *chave; bool valida; } casos[] = {
-        {"01;FT;123", true}, {"01;FT;", true}, {"123", true},     {"", true},
+    struct Caso {
+        const char *chave;
+        bool valida;
+    } casos[] = {
+        {"01;FT;123", true}, {"01;FT;", true},  {"123", true},    {"", true},
         {";01", false},      {"01; ;2", false}, {"01;;2", false}, {"01;FT; ", true},
     };
     for (const auto &c : casos)
@@ -100,18 +106,21 @@ TEST_F(FuncoesContabil, IntegrationRowOfADataSet)
     insert.SQL().setText(kInsertMvInteg);
     // Empty source: refused unless it is an exclusion.
     try {
-        funcoes::GravaMvIntegDataSet(QStringLiteral("Cliente"), QStringLiteral("01"), QStringLiteral("i"), insert, origem);
+        funcoes::GravaMvIntegDataSet(QStringLiteral("Cliente"), QStringLiteral("01"), QStringLiteral("i"), insert,
+                                     origem);
         FAIL() << "sem erro";
     } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("O componente TClientDataSet Cliente está vazio!\r\nNão será gerada a "
-                                              "integração para este movimento.\r\nEntre em contado com o suporte."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("O componente TClientDataSet Cliente está vazio!\r\nNão será gerada a "
+                                 "integração para este movimento.\r\nEntre em contado com o suporte."));
     }
     funcoes::GravaMvIntegDataSet(QStringLiteral("Cliente"), QStringLiteral("01"), QStringLiteral("e"), insert, origem);
     auto linha = Linha();
     EXPECT_EQ(linha->FieldByName(u"ACAO").AsString(), QStringLiteral("E"));
     EXPECT_TRUE(linha->FieldByName(u"CAMPO1").AsString().isEmpty());
 
-    origem.AppendRecord({QStringLiteral("A"), 12.5, QString(), -12.5, true, QDate(2026, 3, 15), QStringLiteral("memo")});
+    origem.AppendRecord(
+        {QStringLiteral("A"), 12.5, QString(), -12.5, true, QDate(2026, 3, 15), QStringLiteral("memo")});
     funcoes::GravaMvIntegDataSet(QStringLiteral("Cliente"), QStringLiteral("01;00000007"), QStringLiteral("a"), insert,
                                  origem);
     linha = Linha();
@@ -124,11 +133,13 @@ TEST_F(FuncoesContabil, IntegrationRowOfADataSet)
     EXPECT_EQ(linha->FieldByName(u"DT_MOVIMENTO").AsDateTime().Value(), Rtl::Date().Value());
 
     try {
-        funcoes::GravaMvIntegDataSet(QStringLiteral("Cliente"), QStringLiteral(";7"), QStringLiteral("I"), insert, origem);
+        funcoes::GravaMvIntegDataSet(QStringLiteral("Cliente"), QStringLiteral(";7"), QStringLiteral("I"), insert,
+                                     origem);
         FAIL() << "sem erro";
     } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Componente Cliente:\r\nChave inválida para o MvInteg\r\n;7\r\nNão será "
-                                              "gerada a integração para este movimento.\r\nEntre em contado com o suporte."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Componente Cliente:\r\nChave inválida para o MvInteg\r\n;7\r\nNão será "
+                                 "gerada a integração para este movimento.\r\nEntre em contado com o suporte."));
     }
 }
 
@@ -147,11 +158,13 @@ TEST_F(FuncoesContabil, IntegrationRowOfAQueryAndOfTheTable)
     funcoes::GravaMvInteg(QStringLiteral("DocuRec"), QStringLiteral("01;FT;1"), QStringLiteral("I"), insert, origem);
     auto linha = Linha();
     EXPECT_EQ(linha->FieldByName(u"CAMPO5").AsString(), (QStringLiteral("#\"") + QString(250, u'e')).left(250));
-    EXPECT_EQ(linha->FieldByName(u"CAMPO6").AsString(), Q(QString(250, u'f')) + QStringLiteral("#\"0000000000070000\""));
+    EXPECT_EQ(linha->FieldByName(u"CAMPO6").AsString(),
+              Q(QString(250, u'f')) + QStringLiteral("#\"0000000000070000\""));
 
     // The table form keeps three chunks and dates the row with the movement date.
     funcoes::DataMovimentoAtual = QStringLiteral("20/04/2026");
-    funcoes::GravaMvIntegTabela(QStringLiteral("DocuRec"), QStringLiteral("01;FT;1"), QStringLiteral("I"), Conn(), origem);
+    funcoes::GravaMvIntegTabela(QStringLiteral("DocuRec"), QStringLiteral("01;FT;1"), QStringLiteral("I"), Conn(),
+                                origem);
     linha = Linha();
     EXPECT_EQ(Rtl::DateToStr(linha->FieldByName(u"DT_MOVIMENTO").AsDateTime()), QStringLiteral("20/04/2026"));
     EXPECT_EQ(linha->FieldByName(u"CAMPO3").AsString(), (QStringLiteral("#\"") + QString(250, u'c')).left(250));
@@ -190,7 +203,7 @@ protected:
         Janela = [this](const QString &nome) { return nome == u"QDocumento" ? &Documento : nullptr; };
         IntContaQuery = std::make_unique<Db::TQuery>(&Conn());
         IntContaQuery->SQL().setText(QStringLiteral("SELECT * FROM INTCONTACTI WHERE CODCONTA = :CodConta AND "
-                                              "(CODEMPRESA LIKE :CodEmpresa OR TIPOCODCONTA = 'AT')"));
+                                                    "(CODEMPRESA LIKE :CodEmpresa OR TIPOCODCONTA = 'AT')"));
     }
 
     void TearDown() override
@@ -209,9 +222,15 @@ TEST_F(FuncoesContas, ReducedAccountByKind)
     const QString semReduzida = QStringLiteral("O registro corrente na tabela \"IntContaCtI\" foi configurado para "
                                                "representar uma conta reduzida, porém ele não possui uma conta "
                                                "reduzida válida!");
-    struct Caso { const char *codigo; bool porEmpresa; bool acha; int conta; const char *aviso; } casos[] = {
+    struct Caso {
+        const char *codigo;
+        bool porEmpresa;
+        bool acha;
+        int conta;
+        const char *aviso;
+    } casos[] = {
         {"100", true, true, 1234, ""},
-        {"110", false, true, 4321, ""},       // another company's row counts when accounts are not per company
+        {"110", false, true, 4321, ""}, // another company's row counts when accounts are not per company
         {"210", true, true, 77, ""},
         {"200", true, false, 0,
          "O registro corrente na tabela \"IntContaCtI\" foi configurado para representar um apelido de conta, porém "
@@ -226,10 +245,12 @@ TEST_F(FuncoesContas, ReducedAccountByKind)
     };
     for (const auto &c : casos) {
         Ui::TScriptedAnswerer respostas;
-        ASSERT_TRUE(funcoes::LocalizaIntContaCtI(*IntContaQuery, QStringLiteral("01"), QLatin1String(c.codigo), c.porEmpresa))
+        ASSERT_TRUE(
+            funcoes::LocalizaIntContaCtI(*IntContaQuery, QStringLiteral("01"), QLatin1String(c.codigo), c.porEmpresa))
             << c.codigo;
         int conta = 0;
-        EXPECT_EQ(funcoes::RetornaContaReduzida(*IntContaQuery, Janela, c.porEmpresa, QStringLiteral("01"), conta), c.acha)
+        EXPECT_EQ(funcoes::RetornaContaReduzida(*IntContaQuery, Janela, c.porEmpresa, QStringLiteral("01"), conta),
+                  c.acha)
             << c.codigo;
         if (c.acha)
             EXPECT_EQ(conta, c.conta) << c.codigo;
@@ -266,14 +287,14 @@ TEST_F(FuncoesContas, MissingAccountsAreAskedFor)
     funcoes::EscolheContaContabil = [&](const QString &empresa, const QString &natureza, bool sinteticas,
                                         funcoes::TOrdenacaoContas ordem, QString &contaAnal, QString &contaRedu) {
         pedidos << empresa + u'/' + natureza + u'/' + (sinteticas ? u'S' : u'N') + u'/' +
-                       QString::number(static_cast<int>(ordem));
+                QString::number(static_cast<int>(ordem));
         contaAnal = QStringLiteral("1.01.001");
         contaRedu = QStringLiteral("88");
         return true;
     };
     Ui::TScriptedAnswerer respostas;
-    EXPECT_TRUE(funcoes::ValidaContasLancamento(config, *IntContaQuery, Janela, QStringLiteral("01"), true, true, credito,
-                                                debito));
+    EXPECT_TRUE(funcoes::ValidaContasLancamento(config, *IntContaQuery, Janela, QStringLiteral("01"), true, true,
+                                                credito, debito));
     EXPECT_EQ(credito, 1234);
     EXPECT_EQ(debito, 88);
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("01/D/N/0")});
@@ -286,8 +307,8 @@ TEST_F(FuncoesContas, MissingAccountsAreAskedFor)
     funcoes::EscolheContaContabil = [&](const QString &, const QString &, bool, funcoes::TOrdenacaoContas, QString &,
                                         QString &) { return false; };
     respostas.Clear();
-    EXPECT_FALSE(funcoes::ValidaContasLancamento(config, *IntContaQuery, Janela, QStringLiteral("01"), true, true, credito,
-                                                 debito));
+    EXPECT_FALSE(funcoes::ValidaContasLancamento(config, *IntContaQuery, Janela, QStringLiteral("01"), true, true,
+                                                 credito, debito));
     EXPECT_EQ(respostas.Count(), 1);
 }
 
@@ -301,9 +322,12 @@ TEST_F(FuncoesContabil, EntryNumbersAndPeriod)
     periodo.SQL().setText(QStringLiteral("SELECT CAST('2026-03-01' AS DATE) AS LANCINICIO, CAST('2026-03-31' AS DATE) "
                                          "AS LANCFIM FROM RDB$DATABASE WHERE :CodEmpresa = '01'"));
     const QString mensagem = QStringLiteral("Fora do período contábil.");
-    struct Caso { const char *empresa, *data; bool aceita; } casos[] = {
-        {"01", "01/03/2026", true}, {"01", "31/03/2026", true}, {"01", "28/02/2026", false},
-        {"01", "01/04/2026", false}, {"01", "32/03/2026", false}, {"02", "01/01/1990", true},   // no period row
+    struct Caso {
+        const char *empresa, *data;
+        bool aceita;
+    } casos[] = {
+        {"01", "01/03/2026", true},  {"01", "31/03/2026", true},  {"01", "28/02/2026", false},
+        {"01", "01/04/2026", false}, {"01", "32/03/2026", false}, {"02", "01/01/1990", true}, // no period row
     };
     for (const auto &c : casos) {
         Ui::TScriptedAnswerer respostas;
@@ -331,31 +355,35 @@ TEST_F(FuncoesContabil, FormulasAndBalances)
         funcoes::AvaliaFormula(QStringLiteral("BASE * TAXA"), resultado, identificadores);
         FAIL() << "sem erro";
     } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("A Fórmula \"BASE * TAXA\" não pôde ser calculada devido ao seguinte "
-                                              "Erro:\r\nIdentificador desconhecido na fórmula: TAXA."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("A Fórmula \"BASE * TAXA\" não pôde ser calculada devido ao seguinte "
+                                 "Erro:\r\nIdentificador desconhecido na fórmula: TAXA."));
     }
 
     // The caller's balance procedure, echoing what it was given.
-    Db::ExecuteScript(Conn(), QStringLiteral(
-        "SET TERM ^ ;\n"
-        "CREATE PROCEDURE PSALDO_TESTE (CODEMPRESAINI VARCHAR(2), CODEMPRESAFIM VARCHAR(2), CONTAANAL VARCHAR(30), "
-        "PRIMEIRODIAMESATUAL VARCHAR(10), DIAATUAL VARCHAR(10), ANOMESATUAL VARCHAR(6)) "
-        "RETURNS (SALDOATUAL DOUBLE PRECISION, ECO VARCHAR(100)) AS BEGIN SALDOATUAL = 42.5; "
-        "ECO = CODEMPRESAINI || CODEMPRESAFIM || '|' || CONTAANAL || '|' || PRIMEIRODIAMESATUAL || '|' || DIAATUAL || "
-        "'|' || ANOMESATUAL; END^\n"
-        "SET TERM ; ^\n"));
+    Db::ExecuteScript(
+        Conn(),
+        QStringLiteral(
+            "SET TERM ^ ;\n"
+            "CREATE PROCEDURE PSALDO_TESTE (CODEMPRESAINI VARCHAR(2), CODEMPRESAFIM VARCHAR(2), CONTAANAL VARCHAR(30), "
+            "PRIMEIRODIAMESATUAL VARCHAR(10), DIAATUAL VARCHAR(10), ANOMESATUAL VARCHAR(6)) "
+            "RETURNS (SALDOATUAL DOUBLE PRECISION, ECO VARCHAR(100)) AS BEGIN SALDOATUAL = 42.5; "
+            "ECO = CODEMPRESAINI || CODEMPRESAFIM || '|' || CONTAANAL || '|' || PRIMEIRODIAMESATUAL || '|' || DIAATUAL "
+            "|| "
+            "'|' || ANOMESATUAL; END^\n"
+            "SET TERM ; ^\n"));
     Db::TStoredProc saldo(&Conn());
     saldo.setStoredProcName(QStringLiteral("PSALDO_TESTE"));
-    EXPECT_DOUBLE_EQ(funcoes::SaldoConta(saldo, QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("15/03/2026"),
-                                         QStringLiteral("1.#.02..%")),
+    EXPECT_DOUBLE_EQ(funcoes::SaldoConta(saldo, QStringLiteral("01"), QStringLiteral("03"),
+                                         QStringLiteral("15/03/2026"), QStringLiteral("1.#.02..%")),
                      42.5);
     EXPECT_EQ(saldo.ParamByName(u"ECO").AsString(), QStringLiteral("0103|1.02.%|03/01/2026|03/15/2026|202603"));
     EXPECT_DOUBLE_EQ(funcoes::SaldoContaAnterior(saldo, QStringLiteral("01"), QStringLiteral("01"),
                                                  QStringLiteral("01/03/2026"), QStringLiteral("2")),
                      42.5);
     EXPECT_EQ(saldo.ParamByName(u"ECO").AsString(), QStringLiteral("0101|2%|02/01/2026|02/28/2026|202602"));
-    EXPECT_DOUBLE_EQ(funcoes::SaldoConta(saldo, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("  /  /    "),
-                                         QStringLiteral("2")),
+    EXPECT_DOUBLE_EQ(funcoes::SaldoConta(saldo, QStringLiteral("01"), QStringLiteral("01"),
+                                         QStringLiteral("  /  /    "), QStringLiteral("2")),
                      0);
     EXPECT_DOUBLE_EQ(funcoes::SaldoContaAnterior(saldo, QStringLiteral("01"), QStringLiteral("01"),
                                                  QStringLiteral("30/02/2026"), QStringLiteral("2")),
@@ -365,8 +393,14 @@ TEST_F(FuncoesContabil, FormulasAndBalances)
 TEST(FuncoesContasMascara, LevelsOfAnAccountCode)
 {
     funcoes::MascaraContabil = QStringLiteral("9.99.999");
-    struct Caso { int niveis; const char *prefixo; } casos[] = {
-        {0, "%"}, {1, "1.%"}, {2, "1.02.%"}, {3, "1.02.%"},
+    struct Caso {
+        int niveis;
+        const char *prefixo;
+    } casos[] = {
+        {0, "%"},
+        {1, "1.%"},
+        {2, "1.02.%"},
+        {3, "1.02.%"},
     };
     for (const auto &c : casos) {
         QString prefixo;
@@ -375,7 +409,10 @@ TEST(FuncoesContasMascara, LevelsOfAnAccountCode)
     }
     funcoes::MascaraContabil.clear();
 
-    struct Nivel { const char *conta; int nivel; } niveis[] = {
+    struct Nivel {
+        const char *conta;
+        int nivel;
+    } niveis[] = {
         {"1", 1}, {"1.02", 2}, {"1.02.003", 3}, {"1.02 .003", 2}, {"", 1},
     };
     for (const auto &n : niveis)

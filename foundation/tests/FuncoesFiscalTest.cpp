@@ -78,10 +78,10 @@ TEST_F(FuncoesFiscalTest, AmbientesDosModulosFiscais)
         SCOPED_TRACE(c.tabela);
         const QString t = QString::fromLatin1(c.tabela);
         if (t == QLatin1String("PARANFE"))
-            Exec(QStringLiteral("DROP TABLE PARANFE"));   // the schema's own, taken away to test without it
-        EXPECT_FALSE(c.verifica(&Conn()));   // no table: an answer, not an error
+            Exec(QStringLiteral("DROP TABLE PARANFE")); // the schema's own, taken away to test without it
+        EXPECT_FALSE(c.verifica(&Conn()));              // no table: an answer, not an error
         Exec(QStringLiteral("CREATE TABLE %1 (CODEMPRESA VARCHAR(2), TIPOAMBIENTE VARCHAR(1))").arg(t));
-        EXPECT_FALSE(c.verifica(&Conn()));   // no row of the company
+        EXPECT_FALSE(c.verifica(&Conn())); // no row of the company
         Exec(QStringLiteral("INSERT INTO %1 VALUES ('02', '1')").arg(t));
         Exec(QStringLiteral("INSERT INTO %1 VALUES ('01', NULL)").arg(t));
         EXPECT_FALSE(c.verifica(&Conn()));
@@ -105,7 +105,8 @@ TEST_F(FuncoesFiscalTest, TipoAmbienteNFe)
 {
     Exec("DROP TABLE PARANFE");
     const QString erro = MensagemDe([&] { funcoes::RetornaTipoAmbienteNFe(&Conn(), "01"); });
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível consultar tipo de ambiente eletrônico.\r"))) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível consultar tipo de ambiente eletrônico.\r")))
+        << erro.toStdString();
     EXPECT_GT(erro.size(), 60);
 
     Exec("CREATE TABLE PARANFE (CODEMPRESA VARCHAR(2), TIPOAMBIENTE INTEGER)");
@@ -120,16 +121,16 @@ TEST_F(FuncoesFiscalTest, IntegracaoG2KA)
 {
     EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn()));
     Exec("CREATE TABLE PARANFSE (CODEMPRESA VARCHAR(2), TIPOAMBIENTE VARCHAR(1))");
-    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn()));   // older table without the integration columns
+    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn())); // older table without the integration columns
     Exec("ALTER TABLE PARANFSE ADD INTEGG2KA VARCHAR(1)");
     Exec("ALTER TABLE PARANFSE ADD UTILIZAOFFLINEG2KA VARCHAR(1)");
-    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn()));   // no row of the company
+    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn())); // no row of the company
 
     struct Caso {
         const char *ambiente, *integ, *offline;
         bool esperado;
     };
-    const Caso casos[] = {{"1", "S", "S", true}, {"2", "S", "S", true}, {"3", "S", "S", false},
+    const Caso casos[] = {{"1", "S", "S", true}, {"2", "S", "S", true},  {"3", "S", "S", false},
                           {"", "S", "S", false}, {"1", "N", "S", false}, {"1", "S", "N", false}};
     Exec("INSERT INTO PARANFSE VALUES ('01', '1', 'S', 'S')");
     for (const Caso &c : casos) {
@@ -147,7 +148,7 @@ TEST_F(FuncoesFiscalTest, REDFSomenteParaEmpresaDeSaoPaulo)
     EXPECT_FALSE(funcoes::UtilizaREDF(&Conn()));
     Exec("CREATE TABLE PARANF (ID INTEGER)");
     Exec("INSERT INTO PARANF VALUES (1)");
-    EXPECT_FALSE(funcoes::UtilizaREDF(&Conn()));   // older database without the column
+    EXPECT_FALSE(funcoes::UtilizaREDF(&Conn())); // older database without the column
     Exec("ALTER TABLE PARANF ADD UTILIZAREDF VARCHAR(1)");
     Exec("UPDATE PARANF SET UTILIZAREDF = 'N'");
     EXPECT_FALSE(funcoes::UtilizaREDF(&Conn()));
@@ -166,12 +167,12 @@ TEST_F(FuncoesFiscalTest, CertificadoDaMaquinaOuOPrimeiroDaEmpresa)
     };
     QString texto = "inalterado";
     funcoes::RetornaCertificadoNFe(&Conn(), "01", texto);
-    EXPECT_EQ(texto, "inalterado");   // the company has no certificate
+    EXPECT_EQ(texto, "inalterado"); // the company has no certificate
 
     insere("01", "OUTRA", "[NFe]\nnomeCertificado=A");
     insere("02", serial, "[NFe]\nnomeCertificado=EMPRESA2");
     funcoes::RetornaCertificadoNFe(&Conn(), "01", texto);
-    EXPECT_EQ(texto, "[NFe]\nnomeCertificado=A");   // another machine's, for want of this one's
+    EXPECT_EQ(texto, "[NFe]\nnomeCertificado=A"); // another machine's, for want of this one's
 
     insere("01", serial, "[NFe]\nnomeCertificado=ESTA");
     funcoes::RetornaCertificadoNFe(&Conn(), "01", texto);
@@ -232,9 +233,9 @@ TEST_F(FuncoesFiscalTest, MensagemDeNFeDenegada)
     Exec("UPDATE COMPLNFE SET STATUSPROC = '303'");
     QString texto = "antigo";
     funcoes::MensagemDenegacaoNFe("01", "124", "1", &Conn(), true, false, texto);
-    EXPECT_EQ(texto, "");   // another number
+    EXPECT_EQ(texto, ""); // another number
     funcoes::MensagemDenegacaoNFe("01", "123", "1", &Conn(), true, true, texto);
-    EXPECT_EQ(texto, "");   // the file series is 9
+    EXPECT_EQ(texto, ""); // the file series is 9
     funcoes::MensagemDenegacaoNFe("01", "123", "9", &Conn(), true, true, texto);
     EXPECT_FALSE(texto.isEmpty());
     Exec("UPDATE COMPLNFE SET STATUS = 'A'");
@@ -282,7 +283,8 @@ protected:
     {
         Exec(QStringLiteral("DELETE FROM PARADIV WHERE ID_DESCRICAO = 'HORARIO_VERAO_ATIVO'"));
         Exec(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
-                            "('HORARIO_VERAO_ATIVO', 'I', %1)").arg(valor));
+                            "('HORARIO_VERAO_ATIVO', 'I', %1)")
+                 .arg(valor));
     }
 
 private:
@@ -293,7 +295,7 @@ private:
 
 TEST_F(FuncoesFusoHorarioTest, HorarioDeVeraoPeloRegistro)
 {
-    EXPECT_FALSE(funcoes::HorarioVeraoAtivo());   // no value
+    EXPECT_FALSE(funcoes::HorarioVeraoAtivo()); // no value
     Bias(180);
     EXPECT_FALSE(funcoes::HorarioVeraoAtivo());
     Bias(120);
@@ -308,9 +310,9 @@ TEST_F(FuncoesFusoHorarioTest, FusoDeBrasilia)
 
     Bias(120);
     funcoes::RetornaFusoHorario(false, fuso);
-    EXPECT_EQ(fuso, "-03:00");   // daylight saving not considered
+    EXPECT_EQ(fuso, "-03:00"); // daylight saving not considered
     funcoes::RetornaFusoHorario(true, fuso);
-    EXPECT_EQ(fuso, "-03:00");   // parameter missing
+    EXPECT_EQ(fuso, "-03:00"); // parameter missing
     HorarioVeraoParametro(0);
     funcoes::RetornaFusoHorario(true, fuso);
     EXPECT_EQ(fuso, "-03:00");
@@ -340,7 +342,8 @@ protected:
         FuncoesFiscalTest::SetUp();
         Exec("CREATE TABLE SERVICO_CODATIVIDADE (CODPROD VARCHAR(6), CODMUNICIPIO VARCHAR(10), "
              "CODIGOATIVIDADE VARCHAR(20), CODIGOLISTASERVICO VARCHAR(10))");
-        Exec("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('100', 'CAMPINAS', 'SP', '3509502')");
+        Exec("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('100', 'CAMPINAS', 'SP', "
+             "'3509502')");
         Exec("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('200', 'SANTOS', 'SP', '3548500')");
         Filial("01", "SP", "100");
         Lista("A1", "Conserto", 5, "N", "14.01", "Lubrificação", "3509502");
@@ -354,8 +357,9 @@ protected:
     void Lista(const QString &ativ, const QString &desc, double aliq, const QString &isento, const QString &item,
                const QString &descItem, const QString &munic)
     {
-        Exec(QStringLiteral("INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, DESCRICAOATIVIDADE, ALIQUOTAISS, ISENTO, "
-                            "CODIGOLISTASERVICO, DESCRICAOLISTASERVICO, CODMUNICIPIO) VALUES (%1, %2, %3, %4, %5, %6, %7)")
+        Exec(QStringLiteral(
+                 "INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, DESCRICAOATIVIDADE, ALIQUOTAISS, ISENTO, "
+                 "CODIGOLISTASERVICO, DESCRICAOLISTASERVICO, CODMUNICIPIO) VALUES (%1, %2, %3, %4, %5, %6, %7)")
                  .arg(Db::QuoteLiteral(ativ), Db::QuoteLiteral(desc), QString::number(aliq), Db::QuoteLiteral(isento),
                       Db::QuoteLiteral(item), Db::QuoteLiteral(descItem), Db::QuoteLiteral(munic)));
     }
@@ -369,9 +373,9 @@ protected:
 TEST_F(FuncoesServicosTest, AliquotaISSNoMunicipioDaEmpresa)
 {
     EXPECT_DOUBLE_EQ(funcoes::RetornaAliquotaISS(&Conn(), "000010", "01"), 5);
-    EXPECT_DOUBLE_EQ(funcoes::RetornaAliquotaISS(&Conn(), "000020", "01"), -1);   // activity in another city
-    EXPECT_DOUBLE_EQ(funcoes::RetornaAliquotaISS(&Conn(), "000030", "01"), -1);   // rate not filled
-    EXPECT_DOUBLE_EQ(funcoes::RetornaAliquotaISS(&Conn(), "999999", "01"), -1);   // no activity row
+    EXPECT_DOUBLE_EQ(funcoes::RetornaAliquotaISS(&Conn(), "000020", "01"), -1); // activity in another city
+    EXPECT_DOUBLE_EQ(funcoes::RetornaAliquotaISS(&Conn(), "000030", "01"), -1); // rate not filled
+    EXPECT_DOUBLE_EQ(funcoes::RetornaAliquotaISS(&Conn(), "999999", "01"), -1); // no activity row
 }
 
 TEST_F(FuncoesServicosTest, ListaDeServicoDoProduto)
@@ -409,7 +413,7 @@ TEST_F(FuncoesServicosTest, ListaDeServicoPelosCodigos)
     EXPECT_EQ(lista.DescAtividade, "Limpeza");
     EXPECT_EQ(lista.codListaServico, "7.10");
     EXPECT_DOUBLE_EQ(lista.Aliquota, 2.5);
-    EXPECT_TRUE(lista.Isento);   // not read here
+    EXPECT_TRUE(lista.Isento); // not read here
 
     lista = funcoes::TListaServicosNfe();
     lista.DescAtividade = "antes";
@@ -423,10 +427,9 @@ TEST(FuncoesFiscalCEST, CSTeCSOSNQueExigemCEST)
         const char *csosn, *cst;
         bool simples, esperado;
     } casos[] = {
-        {"0500", "", true, true},   {"500", "", true, true},   {"201", "", true, true},
-        {"0102", "060", true, false}, {"", "000", false, false}, {"", "060", false, true},
-        {"", "10", false, true},    {"", "090", false, true},  {"", "040", false, false},
-        {"0500", "000", false, false},
+        {"0500", "", true, true},  {"500", "", true, true},       {"201", "", true, true}, {"0102", "060", true, false},
+        {"", "000", false, false}, {"", "060", false, true},      {"", "10", false, true}, {"", "090", false, true},
+        {"", "040", false, false}, {"0500", "000", false, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(c.csosn, c.cst).arg(c.simples).toStdString());
@@ -442,8 +445,9 @@ TEST(FuncoesFiscalXML, CaracteresInvalidos)
 
     EXPECT_TRUE(funcoes::VerificaCaracteresInvalidosXML("D'Ávila d'Oeste <", "Nome"));
     EXPECT_EQ(respostas.LastText(),
-              QStringLiteral("No campo \"Nome\" os caracteres \"'\", \"<\" são considerados inválidos para a "
-                             "geração de arquivos \rXML, como a NF-e e a integração OFF-Line, por isso devem ser removidos."));
+              QStringLiteral(
+                  "No campo \"Nome\" os caracteres \"'\", \"<\" são considerados inválidos para a "
+                  "geração de arquivos \rXML, como a NF-e e a integração OFF-Line, por isso devem ser removidos."));
 
     EXPECT_TRUE(funcoes::VerificaCaracteresInvalidosXML("A|B|C", "Obs"));
     EXPECT_EQ(respostas.LastText(),

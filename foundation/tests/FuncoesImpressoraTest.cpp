@@ -31,17 +31,14 @@ protected:
         FRelatorP = std::make_unique<Db::TQuery>(&Conn());
         FRelatorP->SQL().setText(QStringLiteral("Select * From RelatorP Where Sistema = :Sistema "
                                                 "And OpcaoMenu = :OpcaoMenu And ConfigLocal = :ConfigLocal"));
-        for (auto [nome, tipo] : {std::pair{"SISTEMA", Db::TFieldType::ftInteger},
-                                  std::pair{"OPCAOMENU", Db::TFieldType::ftString},
-                                  std::pair{"TAMANHOFORM", Db::TFieldType::ftInteger},
-                                  std::pair{"LINHASCABECALHO", Db::TFieldType::ftInteger},
-                                  std::pair{"LINHASRODAPE", Db::TFieldType::ftInteger},
-                                  std::pair{"PORTA", Db::TFieldType::ftString},
-                                  std::pair{"COMPRESSAO", Db::TFieldType::ftString},
-                                  std::pair{"NEGRITO", Db::TFieldType::ftString},
-                                  std::pair{"EXPANDIDO", Db::TFieldType::ftString},
-                                  std::pair{"XL_P", Db::TFieldType::ftString},
-                                  std::pair{"IMPRESSORA", Db::TFieldType::ftString}})
+        for (auto [nome, tipo] :
+             {std::pair{"SISTEMA", Db::TFieldType::ftInteger}, std::pair{"OPCAOMENU", Db::TFieldType::ftString},
+              std::pair{"TAMANHOFORM", Db::TFieldType::ftInteger},
+              std::pair{"LINHASCABECALHO", Db::TFieldType::ftInteger},
+              std::pair{"LINHASRODAPE", Db::TFieldType::ftInteger}, std::pair{"PORTA", Db::TFieldType::ftString},
+              std::pair{"COMPRESSAO", Db::TFieldType::ftString}, std::pair{"NEGRITO", Db::TFieldType::ftString},
+              std::pair{"EXPANDIDO", Db::TFieldType::ftString}, std::pair{"XL_P", Db::TFieldType::ftString},
+              std::pair{"IMPRESSORA", Db::TFieldType::ftString}})
             FPadroes.FieldDefs().Add(QLatin1String(nome), tipo, tipo == Db::TFieldType::ftString ? 255 : 0);
         FPadroes.CreateDataSet();
     }
@@ -58,13 +55,14 @@ protected:
     void Linha(const QString &opcao, const QString &local, int form, int cab, int rod, const QString &extra = QString(),
                const QString &valores = QString())
     {
-        Conn().ExecSQL(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, TAMANHOFORM, "
-                                      "LINHASCABECALHO, LINHASRODAPE, PORTA%1) VALUES ('FAT', %2, %3, %4, %5, %6, %7%8)")
-                           .arg(extra, Db::QuoteLiteral(opcao), Db::QuoteLiteral(local))
-                           .arg(form)
-                           .arg(cab)
-                           .arg(rod)
-                           .arg(Db::QuoteLiteral(Porta()), valores));
+        Conn().ExecSQL(
+            QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, TAMANHOFORM, "
+                           "LINHASCABECALHO, LINHASRODAPE, PORTA%1) VALUES ('FAT', %2, %3, %4, %5, %6, %7%8)")
+                .arg(extra, Db::QuoteLiteral(opcao), Db::QuoteLiteral(local))
+                .arg(form)
+                .arg(cab)
+                .arg(rod)
+                .arg(Db::QuoteLiteral(Porta()), valores));
     }
 
     // Runs the set-up and ends the job at once (closing the preview a Windows-style job opens); answers the
@@ -114,7 +112,7 @@ TEST_F(FuncoesImpressoraTest, RowOfThisMachineSetsTheEngineAndItsCodes)
     TPrintFast pf;
     QByteArray porta;
     ASSERT_TRUE(Configura(pf, QStringLiteral("FLIQINDEXADO"), porta));
-    EXPECT_EQ(pf.QtLines(), 64);   // 70 - 3 - 2, at most 64 on a text printer
+    EXPECT_EQ(pf.QtLines(), 64); // 70 - 3 - 2, at most 64 on a text printer
     EXPECT_EQ(pf.LinesHeader(), 3);
     EXPECT_EQ(pf.LinesFooter(), 2);
     EXPECT_EQ(pf.PrinterName(), printfast::pfRima);

@@ -75,8 +75,9 @@ protected:
     void RecusaMovlog()
     {
         Conn().ExecSQL(QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravação recusada'"));
-        Db::ExecuteScript(Conn(), QStringLiteral("SET TERM ^ ;\nCREATE TRIGGER MOVLOG_RECUSA FOR MOVLOG BEFORE INSERT AS "
-                                                 "BEGIN EXCEPTION E_RECUSA; END^\nSET TERM ; ^\n"));
+        Db::ExecuteScript(Conn(),
+                          QStringLiteral("SET TERM ^ ;\nCREATE TRIGGER MOVLOG_RECUSA FOR MOVLOG BEFORE INSERT AS "
+                                         "BEGIN EXCEPTION E_RECUSA; END^\nSET TERM ; ^\n"));
     }
 
     void Caixa(const QString &data, const QString &empresa = QStringLiteral("01"),
@@ -100,8 +101,9 @@ TEST_F(FuncoesLancamentos, CashPostingChecksTheBalanceStart)
         Caixa(QStringLiteral("10/03/2026"));
         FAIL() << "sem erro";
     } catch (const Rtl::Exception &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("A data do lançamento do caixa deve ser maior que a data de inicio do "
-                                              "saldo da filial (10/03/2026)."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("A data do lançamento do caixa deve ser maior que a data de inicio do "
+                                 "saldo da filial (10/03/2026)."));
     }
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM MOVIMEN")), 0);
 
@@ -158,7 +160,7 @@ TEST_F(FuncoesLancamentos, CashPostingWritesItsAuditRow)
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     const QString chave = QStringLiteral("01") + QStringLiteral("000000000001") + QStringLiteral("NF77") +
-                          QStringLiteral("1234567890123456789099") + QStringLiteral("MARIA");
+        QStringLiteral("1234567890123456789099") + QStringLiteral("MARIA");
     EXPECT_EQ(q.FieldByName(u"NOMETAB").AsString(), QStringLiteral("MOVIMEN"));
     EXPECT_EQ(q.FieldByName(u"CHAVE").AsString(), chave.left(50));
     EXPECT_EQ(q.FieldByName(u"ACAO").AsString(), QStringLiteral("Inclusão"));
@@ -198,11 +200,10 @@ TEST_F(FuncoesLancamentos, BankPostings)
     const auto momento = EncodeDateTime(2026, 3, 15, 14, 35, 48, 0);
     funcoes::GravaMoviBan(q, QStringLiteral("01"), QStringLiteral("341"), QStringLiteral("1234"),
                           QStringLiteral("55555"), QStringLiteral("  /  /    "), QStringLiteral("1"),
-                          QStringLiteral("DEP"), QStringLiteral("DOC1"), QStringLiteral("C"), 99.5,
-                          QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("01"), QStringLiteral("CC"),
-                          QString(), QString(), QStringLiteral("12a"), QStringLiteral("Depósito"), momento,
-                          QStringLiteral("CC1"), QStringLiteral("NF1"), QStringLiteral("99"), true,
-                          QStringLiteral("Liquidação Simples"));
+                          QStringLiteral("DEP"), QStringLiteral("DOC1"), QStringLiteral("C"), 99.5, QStringLiteral("N"),
+                          QStringLiteral("S"), QStringLiteral("01"), QStringLiteral("CC"), QString(), QString(),
+                          QStringLiteral("12a"), QStringLiteral("Depósito"), momento, QStringLiteral("CC1"),
+                          QStringLiteral("NF1"), QStringLiteral("99"), true, QStringLiteral("Liquidação Simples"));
     funcoes::GravaMoviBanQuery(q, QStringLiteral("01"), QStringLiteral("341"), QStringLiteral("1234"),
                                QStringLiteral("55555"), QStringLiteral("16/03/2026"), QStringLiteral("2"),
                                QStringLiteral("TRF"), QStringLiteral("DOC2"), QStringLiteral("D"), 10,
@@ -230,10 +231,13 @@ TEST_F(FuncoesLancamentos, BankPostings)
     EXPECT_EQ(Rtl::DateTimeToStr(l.FieldByName(u"DATAHORA").AsDateTime()), QStringLiteral("15/03/2026 14:35:00"));
     EXPECT_DOUBLE_EQ(l.FieldByName(u"VALORMOV").AsFloat(), 10);
 
-    struct Caso { const char *empresa, *data, *numOrd, *tipo, *doc; bool acha; } casos[] = {
-        {"", "", "", "", "", true},          {"01", "16/03/2026", "2", "TRF", "DOC2", true},
-        {"02", "", "", "", "", false},       {"", "17/03/2026", "", "", "", false},
-        {"", "", "", "DEP", "DOC2", false},  {"", "31/02/2026", "", "", "", false},   // no date: false, no error
+    struct Caso {
+        const char *empresa, *data, *numOrd, *tipo, *doc;
+        bool acha;
+    } casos[] = {
+        {"", "", "", "", "", true},         {"01", "16/03/2026", "2", "TRF", "DOC2", true},
+        {"02", "", "", "", "", false},      {"", "17/03/2026", "", "", "", false},
+        {"", "", "", "DEP", "DOC2", false}, {"", "31/02/2026", "", "", "", false}, // no date: false, no error
     };
     for (const auto &c : casos)
         EXPECT_EQ(funcoes::PesquisaMoviBan(q, QLatin1String(c.empresa), QStringLiteral("341"), QStringLiteral("1234"),
@@ -248,12 +252,23 @@ TEST_F(FuncoesLancamentos, BankPostings)
 TEST_F(FuncoesLancamentos, AuditWriters)
 {
     UsarLog("N");
-    struct Caso { const char *letra, *acao, *acaoQuery; } casos[] = {
-        {"I", "Inclusão", "Inclusão"},   {"E", "Exclusão", "Exclusão"},          {"A", "Alteração", "Alteração"},
-        {"D", "Desativou", "Desativou"}, {"L", "Liquidação", "Liquidação"},      {"P", "Protesto", "Protesto"},
-        {"R", "Prorrogação", "Prorrogação"}, {"F", "Transferência", "Transferência"}, {"S", "Estorno", "Estorno"},
-        {"C", "Liberacao", "Liberacao"}, {"X", "Erro na Gravação", "Erro na Gravação"},
-        {"T", "", "Tomou ciência"},      {"M", "", "Marcou parâmetro"},          {"Z", "", ""},
+    struct Caso {
+        const char *letra, *acao, *acaoQuery;
+    } casos[] = {
+        {"I", "Inclusão", "Inclusão"},
+        {"E", "Exclusão", "Exclusão"},
+        {"A", "Alteração", "Alteração"},
+        {"D", "Desativou", "Desativou"},
+        {"L", "Liquidação", "Liquidação"},
+        {"P", "Protesto", "Protesto"},
+        {"R", "Prorrogação", "Prorrogação"},
+        {"F", "Transferência", "Transferência"},
+        {"S", "Estorno", "Estorno"},
+        {"C", "Liberacao", "Liberacao"},
+        {"X", "Erro na Gravação", "Erro na Gravação"},
+        {"T", "", "Tomou ciência"},
+        {"M", "", "Marcou parâmetro"},
+        {"Z", "", ""},
     };
     for (const auto &c : casos) {
         EXPECT_EQ(funcoes::AcaoMovlog(QLatin1String(c.letra)), QString::fromUtf8(c.acao)) << c.letra;
@@ -316,9 +331,9 @@ TEST_F(FuncoesMvGeral, RecordsAlterExcludeAndKeepsTheMirror)
 
     // The exit was recorded after the entry, on the day alone, with the stock before it.
     Db::TQuery q(&Conn());
-    EXPECT_TRUE(funcoes::PesquisaMvGeral(q, QStringLiteral("1"), QStringLiteral("F"), QString(),
-                                         QStringLiteral("PED1"), QStringLiteral("123"), QStringLiteral("0000"),
-                                         QStringLiteral("15/03/2026"), QStringLiteral("56")));
+    EXPECT_TRUE(funcoes::PesquisaMvGeral(q, QStringLiteral("1"), QStringLiteral("F"), QString(), QStringLiteral("PED1"),
+                                         QStringLiteral("123"), QStringLiteral("0000"), QStringLiteral("15/03/2026"),
+                                         QStringLiteral("56")));
     EXPECT_DOUBLE_EQ(q.FieldByName(u"ESTOQANT").AsFloat(), 10);
     EXPECT_EQ(Rtl::DateTimeToStr(q.FieldByName(u"DT_MOVIMENTO").AsDateTime()), QStringLiteral("15/03/2026"));
     EXPECT_FALSE(funcoes::PesquisaMvGeral(q, QStringLiteral("01"), QString(), QString(), QString(),
@@ -338,7 +353,7 @@ TEST_F(FuncoesMvGeral, RecordsAlterExcludeAndKeepsTheMirror)
 
     // The stored mirror is the MD5 of the mirror text of the balance at the movement date.
     const QByteArray espelho = funcoes::TextoEspelhoEstoque(QStringLiteral("000123"), QStringLiteral("Parafuso"),
-                                                           QStringLiteral("15/03/2026"), -4);
+                                                            QStringLiteral("15/03/2026"), -4);
     EXPECT_EQ(Texto(QStringLiteral("SELECT ESPELHOESTOQUE FROM COMPPROD WHERE CODPROD = '000123'")),
               QString::fromLatin1(QCryptographicHash::hash(espelho, QCryptographicHash::Md5).toHex().toUpper()));
     EXPECT_TRUE(QDir(ProgramDir()).entryList({QStringLiteral("EspelhoEstoque*")}).isEmpty());
@@ -347,8 +362,9 @@ TEST_F(FuncoesMvGeral, RecordsAlterExcludeAndKeepsTheMirror)
 TEST_F(FuncoesMvGeral, WriteOffProductAndConversion)
 {
     // A box of 12 sold by the box lowers the stock of the unit product, in units.
-    Conn().ExecSQL(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA) "
-                                  "VALUES ('000125', 'Caixa de porcas', '000124', 12, 'M')"));
+    Conn().ExecSQL(
+        QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA) "
+                       "VALUES ('000125', 'Caixa de porcas', '000124', 12, 'M')"));
     Db::TStoredProc proc(&Conn());
     proc.setStoredProcName(QStringLiteral("PGRAVA_MVGERAL"));
     Ui::TScriptedAnswerer respostas;
@@ -356,16 +372,17 @@ TEST_F(FuncoesMvGeral, WriteOffProductAndConversion)
                       QStringLiteral("000125"), QStringLiteral("S"), QStringLiteral("S")));
     EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000124")), -24);
     EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000125")), 0);
-    EXPECT_EQ(Texto(QStringLiteral("SELECT CODPROD || '=' || QUANTIDADE FROM MVGERAL")).left(9), QStringLiteral("000124=24"));
+    EXPECT_EQ(Texto(QStringLiteral("SELECT CODPROD || '=' || QUANTIDADE FROM MVGERAL")).left(9),
+              QStringLiteral("000124=24"));
 
     // Without the flags the movement stays on the product as given.
-    ASSERT_TRUE(Grava(proc, QStringLiteral("I"), 2, QStringLiteral("56"), QStringLiteral("CUPOM2"),
-                      QStringLiteral("000125")));
+    ASSERT_TRUE(
+        Grava(proc, QStringLiteral("I"), 2, QStringLiteral("56"), QStringLiteral("CUPOM2"), QStringLiteral("000125")));
     EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000125")), -2);
 
     // Including the same movement twice is refused, and says so.
-    EXPECT_FALSE(Grava(proc, QStringLiteral("I"), 2, QStringLiteral("56"), QStringLiteral("CUPOM2"),
-                       QStringLiteral("000125")));
+    EXPECT_FALSE(
+        Grava(proc, QStringLiteral("I"), 2, QStringLiteral("56"), QStringLiteral("CUPOM2"), QStringLiteral("000125")));
     EXPECT_TRUE(respostas.LastText().contains(QStringLiteral("Movimento de estoque ja gravado")));
     EXPECT_DOUBLE_EQ(Estoque(QStringLiteral("000125")), -2);
 }
@@ -376,13 +393,15 @@ TEST_F(FuncoesMvGeral, RefusesBadArgumentsBeforeTheDatabase)
     proc.setStoredProcName(QStringLiteral("PROCEDIMENTO_QUE_NAO_EXISTE"));
     Ui::TScriptedAnswerer respostas;
     EXPECT_FALSE(Grava(proc, QStringLiteral("X"), 1));
-    EXPECT_EQ(respostas.LastText(), QStringLiteral("Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"));
+    EXPECT_EQ(respostas.LastText(),
+              QStringLiteral("Foi passada uma operação inválida p/ a função \"FGrava_MvGeral\"!"));
 
     EXPECT_FALSE(funcoes::FGrava_MvGeral(proc, QStringLiteral("01"), QStringLiteral("000123"), QStringLiteral("0000"),
                                          Rtl::TDateTime(0), QStringLiteral("F"), QStringLiteral("1"),
                                          QStringLiteral("01"), QStringLiteral("NF"), 1, 0, 0, 0, QString(), QString(),
                                          QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("A")));
-    EXPECT_EQ(respostas.LastText(), QStringLiteral("Erro ao tentar alterar na MvGeral: \"A data do movimento é inválida!\""));
+    EXPECT_EQ(respostas.LastText(),
+              QStringLiteral("Erro ao tentar alterar na MvGeral: \"A data do movimento é inválida!\""));
     EXPECT_EQ(respostas.Count(), 2);
 }
 
@@ -390,18 +409,23 @@ TEST_F(FuncoesMvGeral, AFailedMirrorUndoesTheMovement)
 {
     // The second write of the posting (the mirror digest) is refused.
     Conn().ExecSQL(QStringLiteral("CREATE EXCEPTION E_RECUSA 'espelho recusado'"));
-    Db::ExecuteScript(Conn(), QStringLiteral("SET TERM ^ ;\nCREATE TRIGGER COMPPROD_RECUSA FOR COMPPROD BEFORE UPDATE AS "
-                                             "BEGIN IF (NEW.ESPELHOESTOQUE IS NOT NULL) THEN EXCEPTION E_RECUSA; END^\n"
-                                             "SET TERM ; ^\n"));
+    Db::ExecuteScript(Conn(),
+                      QStringLiteral("SET TERM ^ ;\nCREATE TRIGGER COMPPROD_RECUSA FOR COMPPROD BEFORE UPDATE AS "
+                                     "BEGIN IF (NEW.ESPELHOESTOQUE IS NOT NULL) THEN EXCEPTION E_RECUSA; END^\n"
+                                     "SET TERM ; ^\n"));
     Db::TStoredProc proc(&Conn());
     proc.setStoredProcName(QStringLiteral("PGRAVA_MVGERAL"));
     Ui::TScriptedAnswerer respostas;
 
-    struct Caso { const char *operacao, *tipoMov, *cabecalho, *conselho; } casos[] = {
-        {"I", "49", "Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:", "Exclua o produto e inclua novamente!"},
+    struct Caso {
+        const char *operacao, *tipoMov, *cabecalho, *conselho;
+    } casos[] = {
+        {"I", "49",
+         "Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:", "Exclua o produto e inclua novamente!"},
         {"I", "50", "Ocorreu o seguinte erro durante a inclusão  no arquivo MvGeral:",
          "Cancele o faturamento e fature novamente o pedido!"},
-        {"A", "5", "Ocorreu o seguinte erro durante a alteração no arquivo MvGeral:", "Exclua o produto e inclua novamente!"},
+        {"A", "5",
+         "Ocorreu o seguinte erro durante a alteração no arquivo MvGeral:", "Exclua o produto e inclua novamente!"},
     };
     for (const auto &c : casos) {
         EXPECT_FALSE(Grava(proc, QLatin1String(c.operacao), 3, QLatin1String(c.tipoMov)));
@@ -420,18 +444,22 @@ TEST_F(FuncoesMvGeral, DeadlocksAreRetriedAskingEvery32)
     // A stock procedure that meets a deadlock while the counter is below zero.
     Conn().ExecSQL(QStringLiteral("CREATE GENERATOR G_TESTE_DEADLOCK"));
     Conn().ExecSQL(QStringLiteral("CREATE EXCEPTION E_TESTE_DEADLOCK 'deadlock simulado'"));
-    Db::ExecuteScript(Conn(), QStringLiteral(
-        "SET TERM ^ ;\n"
-        "CREATE PROCEDURE PTESTE_DEADLOCK (PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4), "
-        "PDT_MOVIMENTO DATE, PTIPOAGENTE VARCHAR(1), PCODIGOAGENTE VARCHAR(10), PTIPOMOV VARCHAR(2), "
-        "PDOCUMENTO VARCHAR(15), PQUANTIDADE DOUBLE PRECISION, PPRECOCUSTO DOUBLE PRECISION, "
-        "PPRECOVENDA DOUBLE PRECISION, PPRECOENTRADA DOUBLE PRECISION, PTURNO VARCHAR(2), PUNIDADESAIDA VARCHAR(6), "
-        "PCONVERTER_QUANT_PRECO VARCHAR(1), PBAIXAR_OUTRO_PRODUTO VARCHAR(1), POPERACAO VARCHAR(1)) AS "
-        "BEGIN IF (GEN_ID(G_TESTE_DEADLOCK, 1) <= 0) THEN EXCEPTION E_TESTE_DEADLOCK; "
-        "EXECUTE PROCEDURE PGRAVA_MVGERAL(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, :PTIPOAGENTE, "
-        ":PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, :PTURNO, "
-        ":PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, :POPERACAO); END^\n"
-        "SET TERM ; ^\n"));
+    Db::ExecuteScript(
+        Conn(),
+        QStringLiteral(
+            "SET TERM ^ ;\n"
+            "CREATE PROCEDURE PTESTE_DEADLOCK (PCODEMPRESA VARCHAR(2), PCODPROD VARCHAR(6), PCODGRADE VARCHAR(4), "
+            "PDT_MOVIMENTO DATE, PTIPOAGENTE VARCHAR(1), PCODIGOAGENTE VARCHAR(10), PTIPOMOV VARCHAR(2), "
+            "PDOCUMENTO VARCHAR(15), PQUANTIDADE DOUBLE PRECISION, PPRECOCUSTO DOUBLE PRECISION, "
+            "PPRECOVENDA DOUBLE PRECISION, PPRECOENTRADA DOUBLE PRECISION, PTURNO VARCHAR(2), PUNIDADESAIDA "
+            "VARCHAR(6), "
+            "PCONVERTER_QUANT_PRECO VARCHAR(1), PBAIXAR_OUTRO_PRODUTO VARCHAR(1), POPERACAO VARCHAR(1)) AS "
+            "BEGIN IF (GEN_ID(G_TESTE_DEADLOCK, 1) <= 0) THEN EXCEPTION E_TESTE_DEADLOCK; "
+            "EXECUTE PROCEDURE PGRAVA_MVGERAL(:PCODEMPRESA, :PCODPROD, :PCODGRADE, :PDT_MOVIMENTO, :PTIPOAGENTE, "
+            ":PCODIGOAGENTE, :PTIPOMOV, :PDOCUMENTO, :PQUANTIDADE, :PPRECOCUSTO, :PPRECOVENDA, :PPRECOENTRADA, "
+            ":PTURNO, "
+            ":PUNIDADESAIDA, :PCONVERTER_QUANT_PRECO, :PBAIXAR_OUTRO_PRODUTO, :POPERACAO); END^\n"
+            "SET TERM ; ^\n"));
     Db::TStoredProc proc(&Conn());
     proc.setStoredProcName(QStringLiteral("PTESTE_DEADLOCK"));
 
@@ -441,8 +469,9 @@ TEST_F(FuncoesMvGeral, DeadlocksAreRetriedAskingEvery32)
         Ui::TScriptedAnswerer respostas({Ui::mrYes, Ui::mrYes});
         EXPECT_TRUE(Grava(proc, QStringLiteral("I"), 5));
         ASSERT_EQ(respostas.Count(), 2);
-        EXPECT_EQ(respostas.Dialogs()[0].Text, QStringLiteral("Falha na gravação de estoque.\r\nDeadlock após 32 "
-                                                              "tentativas.\r\nDeseja continuar tentando?"));
+        EXPECT_EQ(respostas.Dialogs()[0].Text,
+                  QStringLiteral("Falha na gravação de estoque.\r\nDeadlock após 32 "
+                                 "tentativas.\r\nDeseja continuar tentando?"));
         EXPECT_TRUE(respostas.Dialogs()[1].Text.contains(QStringLiteral("Deadlock após 64 tentativas.")));
     }
     EXPECT_DOUBLE_EQ(Estoque(), 5);

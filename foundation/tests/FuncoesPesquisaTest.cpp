@@ -13,7 +13,10 @@
 
 namespace {
 
-std::string S(const QString &s) { return s.toStdString(); }
+std::string S(const QString &s)
+{
+    return s.toStdString();
+}
 
 // A string grid with a title row and the given data rows.
 std::unique_ptr<QTableWidget> Grade(const std::vector<QStringList> &linhas)
@@ -102,7 +105,7 @@ TEST(FuncoesPesquisa, DesenhaCelulaDireitaRightAlignsDataCellsOfTheColumn)
 
     int esq = 0, dir = 0;
     const QImage alinhada = desenha(1, 1, 1);
-    EXPECT_NE(alinhada.pixel(0, 0), QColor(Qt::red).rgb());   // background filled
+    EXPECT_NE(alinhada.pixel(0, 0), QColor(Qt::red).rgb()); // background filled
     tinta(alinhada, esq, dir);
     ASSERT_GE(dir, 0);
     EXPECT_GE(dir, 200 - 4 - 3);
@@ -183,8 +186,10 @@ TEST_F(FuncoesPesquisaBanco, MontaPesquisaBuildsTheCustomerStatement)
         bool juncao;
     } casos[] = {
         {"nome#CODCLIENTE", {"select", "CLIENTE.NOME,", "CLIENTE.CODCLIENTE", "from CLIENTE"}, false},
-        {" NOME # CIDADE", {"select", "CLIENTE.NOME,", "CIDADES.CIDADE,", "CODCLIENTE", "from CLIENTE",
-                            "left join CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE"}, true},
+        {" NOME # CIDADE",
+         {"select", "CLIENTE.NOME,", "CIDADES.CIDADE,", "CODCLIENTE", "from CLIENTE",
+          "left join CIDADES ON CIDADES.CODCIDADE = CLIENTE.CODCIDADE"},
+         true},
     };
     Exec("INSERT INTO CIDADES (CODCIDADE, CIDADE) VALUES ('1', 'LONDRINA')");
     Exec("INSERT INTO CLIENTE (CODCLIENTE, NOME, CODCIDADE) VALUES ('000001', 'MARIA', '1')");
@@ -235,7 +240,8 @@ TEST_F(FuncoesPesquisaBanco, MontaPesquisaReportsAFailedConfigurationRead)
     grid.setColumns({QStringLiteral("X")});
     funcoes::MontaPesquisa(config, pesquisa, QStringLiteral("CLIENTE"), grid);
     ASSERT_EQ(respostas.Count(), 1);
-    EXPECT_TRUE(respostas.LastText().startsWith(QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:\n")));
+    EXPECT_TRUE(respostas.LastText().startsWith(
+        QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:\n")));
     EXPECT_TRUE(respostas.LastText().endsWith(QStringLiteral("\nEntre em contato com o suporte!")));
     EXPECT_EQ(S(pesquisa.SQL().Text().trimmed()), "select 1 from rdb$database");
     EXPECT_EQ(grid.Columns(), QStringList{QStringLiteral("X")});
@@ -248,22 +254,26 @@ TEST_F(FuncoesPesquisaBanco, MontaPesquisaReportsAFailedConfigurationRead)
 
 TEST_F(FuncoesPesquisaBanco, MontaColunasPesquisaOfProductCombo)
 {
-    Config(QStringLiteral("COMBOPRODUTO"), QStringLiteral("CODPROD#CODGRUPO#PRINCIPALFORNEC#LUCRO2#LOCALIZACAO#ATIVO"), 0);
+    Config(QStringLiteral("COMBOPRODUTO"), QStringLiteral("CODPROD#CODGRUPO#PRINCIPALFORNEC#LUCRO2#LOCALIZACAO#ATIVO"),
+           0);
     funcoes::TabelaPesquisa = QStringLiteral("COMBOPRODUTO");
     Db::TQuery config(&Conn());
     Db::TClientDataSet dados;
-    for (const char *n : {"CODPROD", "CODGRUPO", "GRUPO", "PRINCIPALFORNEC", "FORNECEDOR", "LUCRO2", "LOCALIZACAO", "ATIVO"})
+    for (const char *n :
+         {"CODPROD", "CODGRUPO", "GRUPO", "PRINCIPALFORNEC", "FORNECEDOR", "LUCRO2", "LOCALIZACAO", "ATIVO"})
         dados.FieldDefs().Add(QString::fromUtf8(n), Db::TFieldType::ftString, 10);
     dados.CreateDataSet();
     Db::TDataSetModel grid(&dados);
     funcoes::MontaColunasPesquisa(config, dados, grid);
-    EXPECT_EQ(grid.Columns(), (QStringList{"CODPROD", "CODGRUPO", "GRUPO", "PRINCIPALFORNEC", "FORNECEDOR", "LUCRO2",
-                                           "LOCALIZACAO", "LOCALIZACAO", "ATIVO"}));
+    EXPECT_EQ(grid.Columns(),
+              (QStringList{"CODPROD", "CODGRUPO", "GRUPO", "PRINCIPALFORNEC", "FORNECEDOR", "LUCRO2", "LOCALIZACAO",
+                           "LOCALIZACAO", "ATIVO"}));
     QStringList titulos;
     for (int i = 0; i < grid.columnCount(); ++i)
         titulos << grid.headerData(i, Qt::Horizontal).toString();
-    EXPECT_EQ(titulos, (QStringList{"PROD", "CODGRUPO", "GRUPO", "CODFORNEC", "FORNECEDOR", "LUCRO2 %", "LOCALIZACAO",
-                                    "LOCALIZACAO", "AT"}));
+    EXPECT_EQ(titulos,
+              (QStringList{"PROD", "CODGRUPO", "GRUPO", "CODFORNEC", "FORNECEDOR", "LUCRO2 %", "LOCALIZACAO",
+                           "LOCALIZACAO", "AT"}));
 }
 
 TEST_F(FuncoesPesquisaBanco, DefineMascaraDecimaisMasksFloatFields)
@@ -313,9 +323,9 @@ TEST_F(FuncoesPesquisaBanco, LocalizaProdutoFollowsTheConfiguredKeys)
         {"999", cod, ref, fab, 0, false, false, {}, "999"},
         {"ref-a", cod, ref, fab, 0, false, true, ref, "REF-A"},
         {"FAB-A", ref, cod, fab, 13, false, true, fab, "FAB-A"},
-        {"FAB-A", ref, cod, {}, 13, false, false, {}, "FAB-A"},       // manufacturer reference not configured
-        {"1234567", cod, ref, {}, 13, false, true, ref, "1234567"},  // 7 characters: never a code
-        {"REF-C", ref, {}, {}, 13, true, false, {}, "REF-C"},         // inactive skipped
+        {"FAB-A", ref, cod, {}, 13, false, false, {}, "FAB-A"},     // manufacturer reference not configured
+        {"1234567", cod, ref, {}, 13, false, true, ref, "1234567"}, // 7 characters: never a code
+        {"REF-C", ref, {}, {}, 13, true, false, {}, "REF-C"},       // inactive skipped
         {"REF-C", ref, {}, {}, 13, false, true, ref, "REF-C"},
         {"", cod, ref, fab, 13, false, false, {}, ""},
         // Keys not configured: code, then the reference with Enter when Chave1 starts with "Ref".

@@ -40,11 +40,14 @@ TEST_F(FuncoesProdutos, FractionalQuantities)
     Exec(QStringLiteral("INSERT INTO PRODUTO (CODPROD, FRACIONADO, CODPRODBAIXA) VALUES ('000003', 'N', '000002')"));
     Exec(QStringLiteral("INSERT INTO PRODUTO (CODPROD, FRACIONADO, CODPRODBAIXA) VALUES ('000004', 'S', '000001')"));
 
-    struct Caso { const char *produto, *quantidade; bool aceita; } casos[] = {
-        {"000001", "1.000", true},   // thousands dot: a whole quantity
-        {"000001", "2", true},       {"000001", "0,5", false},  {"000002", "0,5", true},
-        {"000003", "1.000,25", true},   // lowered from a fractional product
-        {"000004", "0,5", false},       // lowered from one that is not
+    struct Caso {
+        const char *produto, *quantidade;
+        bool aceita;
+    } casos[] = {
+        {"000001", "1.000", true}, // thousands dot: a whole quantity
+        {"000001", "2", true},     {"000001", "0,5", false},
+        {"000002", "0,5", true},   {"000003", "1.000,25", true}, // lowered from a fractional product
+        {"000004", "0,5", false},                                // lowered from one that is not
         {"999999", "0,5", false},
     };
     for (const auto &c : casos) {
@@ -60,19 +63,18 @@ TEST_F(FuncoesProdutos, FractionalQuantities)
 
 TEST_F(FuncoesProdutos, StockMirror)
 {
-    const QByteArray esperado =
-        "--------------------------------------------\r\n"
-        "Codigo Mercadoria: 123\r\n"
-        "--------------------------------------------\r\n"
-        "Descricao Mercadoria: ABC\r\n"
-        "--------------------------------------------\r\n"
-        "Quantidade Estoque: 10,500\r\n"
-        "--------------------------------------------\r\n"
-        "Data Estoque: 01/02/2024\r\n"
-        "--------------------------------------------\r\n";
-    EXPECT_EQ(funcoes::TextoEspelhoEstoque(QStringLiteral("123"), QStringLiteral("ABC"), QStringLiteral("01/02/2024"),
-                                           10.5),
-              esperado);
+    const QByteArray esperado = "--------------------------------------------\r\n"
+                                "Codigo Mercadoria: 123\r\n"
+                                "--------------------------------------------\r\n"
+                                "Descricao Mercadoria: ABC\r\n"
+                                "--------------------------------------------\r\n"
+                                "Quantidade Estoque: 10,500\r\n"
+                                "--------------------------------------------\r\n"
+                                "Data Estoque: 01/02/2024\r\n"
+                                "--------------------------------------------\r\n";
+    EXPECT_EQ(
+        funcoes::TextoEspelhoEstoque(QStringLiteral("123"), QStringLiteral("ABC"), QStringLiteral("01/02/2024"), 10.5),
+        esperado);
     // Written in the code page of the database.
     EXPECT_TRUE(funcoes::TextoEspelhoEstoque(QStringLiteral("1"), QStringLiteral("Pão"), QString(), 0)
                     .contains("Descricao Mercadoria: P\xE3o\r\n"));
@@ -95,8 +97,8 @@ TEST_F(FuncoesProdutos, StockMirror)
     Db::TQuery q(&Conn());
     q.SQL().setText(QStringLiteral("SELECT ESPELHOESTOQUE FROM COMPPROD"));
     q.Open();
-    const QByteArray zerado = funcoes::TextoEspelhoEstoque(QStringLiteral("000009"), QString(),
-                                                           QStringLiteral("05/05/2026"), 0);
+    const QByteArray zerado =
+        funcoes::TextoEspelhoEstoque(QStringLiteral("000009"), QString(), QStringLiteral("05/05/2026"), 0);
     EXPECT_EQ(q.Fields(0).AsString(),
               QString::fromLatin1(QCryptographicHash::hash(zerado, QCryptographicHash::Md5).toHex().toUpper()));
     funcoes::DataMovimentoAtual.clear();
@@ -109,7 +111,8 @@ TEST_F(FuncoesProdutos, ProductSelectRunsWithTheCompanyPrices)
               QStringLiteral("select PrecoFilial.PRECO2, Produto.preco_anterior, PrecoFilial.PRECO, "
                              "PRODUTO.LUCROSUBSTRIB from PRODUTO"));
 
-    Exec(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO, HORAINICPROMOCAO) VALUES ('010001', 'A', 10, '08:00')"));
+    Exec(QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO, HORAINICPROMOCAO) VALUES ('010001', 'A', 10, '08:00')"));
     Exec(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('020001', 'B', 20)"));
     Exec(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO) VALUES ('0', 'nenhum', 0)"));
     Exec(QStringLiteral("INSERT INTO PRECOFILIAL (CODPROD, CODEMPRESA, PRECO) VALUES ('010001', '01', 11)"));
@@ -148,7 +151,8 @@ TEST_F(FuncoesProdutos, ProductSelectRunsWithTheCompanyPrices)
 TEST_F(FuncoesProdutos, ProductAndStockLookups)
 {
     Exec(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000001', 'Cimento', '00')"));
-    Exec(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000001', '01', '0000', 7.5)"));
+    Exec(QStringLiteral(
+        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000001', '01', '0000', 7.5)"));
     QString tipo = QStringLiteral("velho"), descricao = QStringLiteral("velho");
     funcoes::RetornaTipoProduto(QStringLiteral("000001"), &Conn(), tipo);
     funcoes::RetornaDescricaoProduto(nullptr, QStringLiteral("000001"), descricao);
@@ -156,10 +160,12 @@ TEST_F(FuncoesProdutos, ProductAndStockLookups)
     EXPECT_EQ(descricao, QStringLiteral("Cimento"));
     funcoes::RetornaDescricaoProduto(&Conn(), QStringLiteral("000002"), descricao);
     EXPECT_EQ(descricao, QString());
-    EXPECT_DOUBLE_EQ(funcoes::RetornaEstoqueProduto(&Conn(), QStringLiteral("000001"), QStringLiteral("0000"),
-                                                    QStringLiteral("01")), 7.5);
-    EXPECT_DOUBLE_EQ(funcoes::RetornaEstoqueProduto(&Conn(), QStringLiteral("000001"), QStringLiteral("0001"),
-                                                    QStringLiteral("01")), 0);
+    EXPECT_DOUBLE_EQ(
+        funcoes::RetornaEstoqueProduto(&Conn(), QStringLiteral("000001"), QStringLiteral("0000"), QStringLiteral("01")),
+        7.5);
+    EXPECT_DOUBLE_EQ(
+        funcoes::RetornaEstoqueProduto(&Conn(), QStringLiteral("000001"), QStringLiteral("0001"), QStringLiteral("01")),
+        0);
 
     Exec(QStringLiteral("INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES ('TFCadProd', 'https://v/1')"));
     QString url = QStringLiteral("velho");
@@ -171,12 +177,17 @@ TEST_F(FuncoesProdutos, ProductAndStockLookups)
 
 TEST_F(FuncoesProdutos, OrdersFromECommerceAndRemoteAuthorisation)
 {
-    Exec(QStringLiteral("INSERT INTO ECOM_RELACIONA_PEDIDO (CODIGOERP, CODEMPRESA, CODIGOECOM) VALUES ('100', '01', 'EC-9')"));
-    Exec(QStringLiteral("INSERT INTO ECOM_RELACIONA_PEDIDO (CODIGOERP, CODEMPRESA, CODIGOECOM) VALUES ('101', '01', '  ')"));
+    Exec(QStringLiteral(
+        "INSERT INTO ECOM_RELACIONA_PEDIDO (CODIGOERP, CODEMPRESA, CODIGOECOM) VALUES ('100', '01', 'EC-9')"));
+    Exec(QStringLiteral(
+        "INSERT INTO ECOM_RELACIONA_PEDIDO (CODIGOERP, CODEMPRESA, CODIGOECOM) VALUES ('101', '01', '  ')"));
     // Without the integration installed nothing is linked.
     EXPECT_FALSE(funcoes::PedidoVinculadoEcommerce(&Conn(), QStringLiteral("100"), QStringLiteral("01")));
     Exec(QStringLiteral("CREATE TABLE ECOM_PRODUTO_FILHO (ID INTEGER)"));
-    struct Caso { const char *pedido, *empresa; bool vinculado; } casos[] = {
+    struct Caso {
+        const char *pedido, *empresa;
+        bool vinculado;
+    } casos[] = {
         {"100", "01", true}, {" 100 ", "01", true}, {"100", "02", false}, {"101", "01", false}, {"  ", "01", false},
     };
     for (const auto &c : casos)
@@ -200,9 +211,12 @@ TEST_F(FuncoesProdutos, OrdersFromECommerceAndRemoteAuthorisation)
                                         codigo);
         EXPECT_EQ(codigo, QString()) << semEcom;
     }
-    EXPECT_TRUE(funcoes::PedidoAutorizadoRemotamente(QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("55"), &Conn()));
-    EXPECT_FALSE(funcoes::PedidoAutorizadoRemotamente(QStringLiteral("2"), QStringLiteral("01"), QStringLiteral("55"), &Conn()));
-    EXPECT_FALSE(funcoes::PedidoAutorizadoRemotamente(QStringLiteral("1"), QStringLiteral("02"), QStringLiteral("55"), &Conn()));
+    EXPECT_TRUE(
+        funcoes::PedidoAutorizadoRemotamente(QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("55"), &Conn()));
+    EXPECT_FALSE(
+        funcoes::PedidoAutorizadoRemotamente(QStringLiteral("2"), QStringLiteral("01"), QStringLiteral("55"), &Conn()));
+    EXPECT_FALSE(
+        funcoes::PedidoAutorizadoRemotamente(QStringLiteral("1"), QStringLiteral("02"), QStringLiteral("55"), &Conn()));
 
     // A failing database: the e-commerce lookup alerts and stays empty; the authorisation wraps the reason.
     Exec(QStringLiteral("DROP TABLE ECOM_PRODUTO_FILHO"));
@@ -211,7 +225,8 @@ TEST_F(FuncoesProdutos, OrdersFromECommerceAndRemoteAuthorisation)
     Ui::TScriptedAnswerer respostas;
     funcoes::RetornaPedidoEcommerce(&Conn(), QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("01"), codigo);
     EXPECT_EQ(codigo, QString());
-    EXPECT_TRUE(respostas.LastText().startsWith(QStringLiteral("Erro ao verificar se o pedido foi emitido via Ecommerce: ")));
+    EXPECT_TRUE(
+        respostas.LastText().startsWith(QStringLiteral("Erro ao verificar se o pedido foi emitido via Ecommerce: ")));
     try {
         funcoes::PedidoAutorizadoRemotamente(QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("55"), &Conn());
         FAIL() << "sem erro";

@@ -71,7 +71,8 @@ protected:
     void Cotacao(const QString &moeda, TDateTime data, double valor)
     {
         Db::TQuery q(&Conn());
-        q.SQL().setText(QStringLiteral("INSERT INTO VLMOEDA (CODMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (:M, :D, :V)"));
+        q.SQL().setText(
+            QStringLiteral("INSERT INTO VLMOEDA (CODMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (:M, :D, :V)"));
         q.ParamByName("M").setAsString(moeda);
         q.ParamByName("D").setAsDate(data);
         q.ParamByName("V").setAsFloat(valor);
@@ -100,7 +101,8 @@ TEST_F(FuncoesRecebimentos, PesquisaDocuRecFiltraSoPeloQueFoiInformado)
     };
     for (const auto &c : casos) {
         Db::TQuery q(&Conn());
-        const bool achou = funcoes::PesquisaDocuRec(q, c.empresa, c.cliente, c.tipo, c.docto, c.emissao, c.nosso, c.orig);
+        const bool achou =
+            funcoes::PesquisaDocuRec(q, c.empresa, c.cliente, c.tipo, c.docto, c.emissao, c.nosso, c.orig);
         QStringList codigos;
         for (q.First(); !q.Eof(); q.Next())
             codigos << q.FieldByName("CODDOCTO").AsString().trimmed();
@@ -136,14 +138,15 @@ TEST_F(FuncoesRecebimentos, PesquisaDocuRecPreparadaAchaFaturaPorParteDoCodigo)
     } casos[] = {
         {"FT", "123", {"0123/1", "A123"}, {}},
         {"DP", "123", {"123"}, {"123"}},
-        {"DP", " 123 ", {"123"}, {}},          // the prepared form trims the code of other types
+        {"DP", " 123 ", {"123"}, {}}, // the prepared form trims the code of other types
         {"FT", "%", {"0123/1", "124", "A123"}, {}},
         {"FT", "999", {}, {}},
     };
     for (const auto &c : casos) {
         Db::TQuery q(&Conn());
         EXPECT_EQ(funcoes::PesquisaDocuRec(funcoes::TQueryPreparada{q}, "01", "", c.tipo, c.docto, "", "", ""),
-                  !c.preparada.isEmpty()) << c.tipo << c.docto;
+                  !c.preparada.isEmpty())
+            << c.tipo << c.docto;
         EXPECT_EQ(codigos(q), c.preparada) << c.tipo << c.docto;
         EXPECT_EQ(funcoes::PesquisaDocuRec(q, "01", "", c.tipo, c.docto, "", "", ""), !c.simples.isEmpty())
             << c.tipo << c.docto;
@@ -183,11 +186,11 @@ TEST_F(FuncoesRecebimentos, CarregaParametrosJuros)
     funcoes::TRegParamJuros p;
     p.MTaxaJuros = 9;
     funcoes::CarregaParametrosJuros(&Conn(), p);
-    EXPECT_EQ(p.MTaxaJuros, 0.0);   // no row: interest off
+    EXPECT_EQ(p.MTaxaJuros, 0.0); // no row: interest off
     EXPECT_TRUE(p.MTipoJuros.isEmpty());
 
     Exec("INSERT INTO PARAREC VALUES ('1', 3.5, 5, 2, 'C', 'S', 'N')");
-    funcoes::CarregaParametrosJuros(nullptr, p);   // the shared connection
+    funcoes::CarregaParametrosJuros(nullptr, p); // the shared connection
     EXPECT_EQ(p.MTipoDiasJuros, "1");
     EXPECT_DOUBLE_EQ(p.MTaxaJuros, 3.5);
     EXPECT_EQ(p.MCarenciaJuros, 5);
@@ -252,8 +255,8 @@ TEST_F(FuncoesRecebimentos, CalculaJurosParcialContaDaUltimaLiquidacao)
     EXPECT_EQ(calcula("3", "100-1", EncodeDate(2024, 3, 30)).Dias, 0);
 
     Movimento("100-1", "05", "000000000002", EncodeDate(2024, 3, 20), "N");
-    Movimento("100-1", "05", "000000000003", EncodeDate(2024, 3, 25), "S");   // reversed: ignored
-    Movimento("100-1", "04", "000000000004", EncodeDate(2024, 3, 26), "N");   // not a partial payment
+    Movimento("100-1", "05", "000000000003", EncodeDate(2024, 3, 25), "S"); // reversed: ignored
+    Movimento("100-1", "04", "000000000004", EncodeDate(2024, 3, 26), "N"); // not a partial payment
     auto r = calcula("3", "100-1", EncodeDate(2024, 3, 30));
     EXPECT_EQ(r.Dias, 10);
     EXPECT_NEAR(r.Juros, 10.0, 1e-9);
@@ -294,10 +297,10 @@ TEST_F(FuncoesRecebimentos, CotacaoEMultDiv)
     funcoes::RetornaMultDivMoeda("99", multDiv);
     EXPECT_TRUE(multDiv.isEmpty());
 
-    EXPECT_EQ(funcoes::RetornaCotacaoMoeda("02", EncodeDate(2024, 3, 4)), 1.0);   // no quotes
+    EXPECT_EQ(funcoes::RetornaCotacaoMoeda("02", EncodeDate(2024, 3, 4)), 1.0); // no quotes
     Cotacao("02", EncodeDate(2024, 3, 1), 5.0);
     Cotacao("02", EncodeDate(2024, 3, 4), 5.2);
-    Cotacao("02", EncodeDate(2024, 3, 8), 0.00004);   // rounds to zero
+    Cotacao("02", EncodeDate(2024, 3, 8), 0.00004); // rounds to zero
     Cotacao("02", EncodeDate(2024, 3, 11), 5.5);
     EXPECT_EQ(funcoes::RetornaCotacaoMoeda("02", EncodeDate(2024, 2, 29)), 1.0);
     EXPECT_EQ(funcoes::RetornaCotacaoMoeda("02", EncodeDate(2024, 3, 3)), 5.0);
@@ -309,9 +312,9 @@ TEST_F(FuncoesRecebimentos, CotacaoEMultDiv)
 TEST_F(FuncoesRecebimentos, ConverteMoeda)
 {
     Exec("INSERT INTO IDENMOE (CODMOEDA, MULTDIV) VALUES ('01', 'M')");
-    Exec("INSERT INTO IDENMOE (CODMOEDA, MULTDIV) VALUES ('02', 'M')");   // 1 unit = 5 in "01"
-    Exec("INSERT INTO IDENMOE (CODMOEDA, MULTDIV) VALUES ('03', 'D')");   // 4 units = 1 in "01"
-    Exec("INSERT INTO IDENMOE (CODMOEDA, MULTDIV) VALUES ('04', 'M')");   // no quotes
+    Exec("INSERT INTO IDENMOE (CODMOEDA, MULTDIV) VALUES ('02', 'M')"); // 1 unit = 5 in "01"
+    Exec("INSERT INTO IDENMOE (CODMOEDA, MULTDIV) VALUES ('03', 'D')"); // 4 units = 1 in "01"
+    Exec("INSERT INTO IDENMOE (CODMOEDA, MULTDIV) VALUES ('04', 'M')"); // no quotes
     Cotacao("02", EncodeDate(2024, 3, 1), 5);
     Cotacao("02", EncodeDate(2024, 4, 1), 6);
     Cotacao("03", EncodeDate(2024, 3, 1), 4);
@@ -321,16 +324,11 @@ TEST_F(FuncoesRecebimentos, ConverteMoeda)
         const char *origem, *destino, *data;
         double valor, esperado;
     } casos[] = {
-        {"01", "01", "15/03/2024", 100, 100},
-        {"", "02", "15/03/2024", 100, 100},
-        {"02", "", "15/03/2024", 100, 100},
-        {"02", "01", "15/03/2024", 100, 500},
-        {"01", "02", "15/03/2024", 500, 100},
-        {"03", "01", "15/03/2024", 100, 25},
-        {"01", "03", "15/03/2024", 25, 100},
-        {"02", "03", "15/03/2024", 10, 200},   // through "01": 50, then 200
-        {"02", "01", "", 100, 600},            // the movement date
-        {"04", "01", "15/03/2024", 100, 100},  // rate 1
+        {"01", "01", "15/03/2024", 100, 100}, {"", "02", "15/03/2024", 100, 100},   {"02", "", "15/03/2024", 100, 100},
+        {"02", "01", "15/03/2024", 100, 500}, {"01", "02", "15/03/2024", 500, 100}, {"03", "01", "15/03/2024", 100, 25},
+        {"01", "03", "15/03/2024", 25, 100},  {"02", "03", "15/03/2024", 10, 200}, // through "01": 50, then 200
+        {"02", "01", "", 100, 600},                                                // the movement date
+        {"04", "01", "15/03/2024", 100, 100},                                      // rate 1
     };
     for (const auto &c : casos)
         EXPECT_NEAR(funcoes::ConverteMoeda(c.origem, c.destino, c.data, c.valor), c.esperado, 1e-9)
@@ -355,7 +353,7 @@ TEST_F(FuncoesRecebimentos, DataPosteriorSaldoInicial)
     EXPECT_FALSE(funcoes::DataPosteriorSaldoInicial(saldos, TDateTime(EncodeDate(2024, 3, 4) + 0.5)));
     EXPECT_TRUE(funcoes::DataPosteriorSaldoInicial(saldos, EncodeDate(2024, 3, 5)));
     EXPECT_FALSE(funcoes::DataPosteriorSaldoInicial(saldos, EncodeDate(2024, 3, 1)));
-    funcoes::EmpresaAtual = "02";   // no initial balance
+    funcoes::EmpresaAtual = "02"; // no initial balance
     EXPECT_FALSE(funcoes::DataPosteriorSaldoInicial(saldos, EncodeDate(2024, 3, 5)));
 }
 

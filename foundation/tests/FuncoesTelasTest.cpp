@@ -127,12 +127,12 @@ TEST_F(FuncoesTelasTest, MarcaTodosEDefineMarcador)
     EXPECT_EQ(g.Marcadores(), QStringList({"1", "1", "1"}));
 
     Db::TClientDataSet fechado;
-    funcoes::MarcaTodosRegistros(&fechado, &g.Todos);   // closed: no error
+    funcoes::MarcaTodosRegistros(&fechado, &g.Todos); // closed: no error
 }
 
 TEST_F(FuncoesTelasTest, OrdenaColunaAlternaAscendenteDescendente)
 {
-    TGrade g({"A", "B", "C"});   // NOME: "Nome 3", "Nome 2", "Nome 1"
+    TGrade g({"A", "B", "C"}); // NOME: "Nome 3", "Nome 2", "Nome 1"
     auto nomes = [&] {
         QStringList r;
         for (g.Dados.First(); !g.Dados.Eof(); g.Dados.Next())
@@ -154,7 +154,7 @@ TEST_F(FuncoesTelasTest, OrdenaColunaAlternaAscendenteDescendente)
     EXPECT_EQ(nomes(), QStringList({"Nome 1", "Nome 2", "Nome 3"}));
 
     g.Dados.Close();
-    funcoes::OrdenaColunaGrid(&g.Grid, 1, &g.Dados);   // closed: nothing
+    funcoes::OrdenaColunaGrid(&g.Grid, 1, &g.Dados); // closed: nothing
 }
 
 QImage Desenha(const std::function<void(QPainter &, const QRect &)> &desenho)
@@ -195,8 +195,8 @@ TEST_F(FuncoesTelasTest, DesenhaCelulaZebrada)
     TGrade g({"S", "N"});
     auto celula = [&](int linha, unsigned estado, bool destaque) {
         return Desenha([&](QPainter &p, const QRect &r) {
-                   funcoes::DesenhaCelulaZebrada(p, &g.Dados, &g.Grid, r, g.Modelo.index(linha, 1), estado,
-                                                 Qt::yellow, Qt::cyan, destaque);
+                   funcoes::DesenhaCelulaZebrada(p, &g.Dados, &g.Grid, r, g.Modelo.index(linha, 1), estado, Qt::yellow,
+                                                 Qt::cyan, destaque);
                })
             .pixelColor(39, 0);
     };
@@ -226,7 +226,7 @@ TEST_F(FuncoesTelasTest, FormulariosEEdits)
     funcoes::DefineMascaraCEP(&cep);
     cep.setText("12345678");
     EXPECT_EQ(cep.text(), "12345-678");
-    EXPECT_EQ(Ui::ValorEdit(cep), "12345678");   // 8 characters for the CEP column
+    EXPECT_EQ(Ui::ValorEdit(cep), "12345678"); // 8 characters for the CEP column
     cep.setText("12ab345678");
     EXPECT_EQ(cep.text(), "12345-678");
     cep.clear();
@@ -237,7 +237,7 @@ TEST_F(FuncoesTelasTest, FormulariosEEdits)
     grid.show();
     funcoes::FocaGrid(&grid);
     QTableView oculto;
-    funcoes::FocaGrid(&oculto);   // hidden: no focus, no error
+    funcoes::FocaGrid(&oculto); // hidden: no focus, no error
     EXPECT_FALSE(oculto.hasFocus());
 }
 
@@ -261,12 +261,8 @@ TEST_F(FuncoesTelasTest, TextosENumeros)
         const char *Texto;
         const char *Esperado;
     } casos[] = {
-        {"JOSE DA ZOVID", "Jose Da Zovid"},
-        {"  maria   ", "Maria"},
-        {"ÁGUA", "Água"},
-        {"água fria", "água Fria"},
-        {"a  b c", "A  b C"},
-        {"", ""},
+        {"JOSE DA ZOVID", "Jose Da Zovid"}, {"  maria   ", "Maria"}, {"ÁGUA", "Água"},
+        {"água fria", "água Fria"},         {"a  b c", "A  b C"},    {"", ""},
     };
     for (const auto &c : casos) {
         QString r = "lixo";
@@ -282,11 +278,8 @@ TEST_F(FuncoesTelasTest, TextosENumeros)
         const char *Telefone;
         const char *Esperado;
     } telefones[] = {
-        {"0800 123 4567", "08001234567"},
-        {"3333-4444", "3333-4444"},
-        {"33334444", "3333-4444"},
-        {"1133334444", "(11)3333-4444"},
-        {"11987654321", "(11)98765-4321"},
+        {"0800 123 4567", "08001234567"}, {"3333-4444", "3333-4444"},        {"33334444", "3333-4444"},
+        {"1133334444", "(11)3333-4444"},  {"11987654321", "(11)98765-4321"},
     };
     for (const auto &t : telefones) {
         QString r;
@@ -402,17 +395,17 @@ protected:
 TEST_F(FuncoesTelasBancoTest, TipoAcessoModuloEGerente)
 {
     EXPECT_EQ(funcoes::RetornaTipoAcessoModulo("BETO", Conn()), 1);
-    EXPECT_EQ(funcoes::RetornaTipoAcessoModulo("ANA", Conn()), 0);   // null for FAT; the ECF row is another system
+    EXPECT_EQ(funcoes::RetornaTipoAcessoModulo("ANA", Conn()), 0); // null for FAT; the ECF row is another system
     EXPECT_EQ(funcoes::RetornaTipoAcessoModulo("NINGUEM", Conn()), 0);
     USessao::TSessao::get().DefineSistema("ECF");
     EXPECT_EQ(funcoes::RetornaTipoAcessoModulo("ANA", Conn()), 1);
 
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "ANA"));
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "BETO"));
-    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "D'AVILA"));   // a quote in the name stays a value
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "D'AVILA")); // a quote in the name stays a value
     EXPECT_TRUE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
     // The built-in logins and managers count only as existing, active users.
-    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "ADMIN"));   // inactive
+    EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "ADMIN")); // inactive
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "EXGERENTE"));
     Conn().ExecSQL("delete from CADUSUA where USUARIO = 'MESTRE'");
     EXPECT_FALSE(funcoes::UsuarioGerente(Conn(), "MESTRE"));
@@ -448,9 +441,9 @@ TEST_F(FuncoesTelasBancoTest, CarregaNivelAcessoForm)
     EXPECT_EQ(Nivel("FModulo"), "3");
 
     USessao::TSessao::get().DefineSistema("ECF");
-    funcoes::CarregaNivelAcessoForm("CLIENTES", "FZero", "BETO", Conn());   // level 0: stays closed
-    funcoes::CarregaNivelAcessoForm("NADA", "FSemLinha", "D'AVILA", Conn());   // no row: none
-    funcoes::CarregaNivelAcessoForm("CLIENTES", "FCli2", "DESCONHECIDO", Conn());   // not a user
+    funcoes::CarregaNivelAcessoForm("CLIENTES", "FZero", "BETO", Conn());         // level 0: stays closed
+    funcoes::CarregaNivelAcessoForm("NADA", "FSemLinha", "D'AVILA", Conn());      // no row: none
+    funcoes::CarregaNivelAcessoForm("CLIENTES", "FCli2", "DESCONHECIDO", Conn()); // not a user
     funcoes::CarregaNivelAcessoForm("NADA", "Sair", "MESTRE", Conn());
     // Inactive users get nothing: neither as ADMIN with the full-access code nor through ACESSOS.
     funcoes::CarregaNivelAcessoForm("NADA", "FAdmin", "ADMIN", Conn());

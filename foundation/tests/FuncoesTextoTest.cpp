@@ -121,7 +121,7 @@ TEST(FuncoesTexto, fTruncCutsTheGeneralRendering)
     EXPECT_DOUBLE_EQ(funcoes::fTrunc(2, 2.679), 2.67);
     EXPECT_DOUBLE_EQ(funcoes::fTrunc(2, -2.679), -2.67);
     EXPECT_DOUBLE_EQ(funcoes::fTrunc(2, 10.0 / 3), 3.33);
-    EXPECT_DOUBLE_EQ(funcoes::fTrunc(2, 0.000001), 0.000001);   // "1E-6": no separator, not cut
+    EXPECT_DOUBLE_EQ(funcoes::fTrunc(2, 0.000001), 0.000001); // "1E-6": no separator, not cut
     // "1,5E-7" cut two places after the comma is no number.
     EXPECT_NO_THROW(funcoes::fTrunc(2, 0.00000015));
 }
@@ -182,11 +182,24 @@ TEST(FuncoesTexto, MontaAnoCompletesWithTodayAndBaseYear)
 
 TEST(FuncoesTexto, TwoDigitYearsCompleteAroundTheCurrentYear)
 {
-    const struct { int yy, atual, esperado; } casos[] = {
-        {26, 2026, 2026}, {60, 2026, 2060}, {61, 2026, 1961}, {99, 2026, 1999}, {0, 2026, 2000},
+    const struct {
+        int yy, atual, esperado;
+    } casos[] = {
+        {26, 2026, 2026},
+        {60, 2026, 2060},
+        {61, 2026, 1961},
+        {99, 2026, 1999},
+        {0, 2026, 2000},
         // Across the turn of the century the window moves with the calendar.
-        {99, 2099, 2099}, {5, 2099, 2105}, {33, 2099, 2133}, {34, 2099, 2034}, {0, 2100, 2100},
-        {99, 1999, 1999}, {33, 1999, 2033}, {34, 1999, 1934}, {0, 1999, 2000},
+        {99, 2099, 2099},
+        {5, 2099, 2105},
+        {33, 2099, 2133},
+        {34, 2099, 2034},
+        {0, 2100, 2100},
+        {99, 1999, 1999},
+        {33, 1999, 2033},
+        {34, 1999, 1934},
+        {0, 1999, 2000},
     };
     for (const auto &c : casos)
         EXPECT_EQ(funcoes::CompletaAno(c.yy, c.atual), c.esperado) << c.yy << " em " << c.atual;
@@ -229,7 +242,7 @@ TEST_F(FuncoesDataEdit, ValidaDataRefusesAnImpossibleDate)
     EXPECT_FALSE(funcoes::ValidaData(FIni, Q("Data"), false));
     EXPECT_EQ(S(FRespostas.LastText()), "Data inválida.  ");
     EXPECT_EQ(S(FIni->displayText()), "  /  /    ");
-    EXPECT_EQ(FAbas->currentIndex(), 1);   // its tab brought to front
+    EXPECT_EQ(FAbas->currentIndex(), 1); // its tab brought to front
 }
 
 TEST_F(FuncoesDataEdit, ValidaDataOnTheBlankMask)
@@ -298,10 +311,10 @@ TEST(FuncoesInscricao, TableOfStateChecksInItsOrder)
     const char *const ufs[27] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MT", "MS", "PA",
                                  "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
     const char *const validas[27] = {
-        "0160181590832", "249451883", "035304871",    "375925775",  "82035859",   "065042697", "0711459318616",
-        "619538910",     "116874929", "128913053",    "3611299972536", "78691014112", "283039400", "155611186",
-        "169058760",     "3795111980", "354512200",   "191831514",  "99050268",   "204927722", "9275944763",
-        "034722162",     "245193840", "253470102",    "682666713790", "270247734", "683061682"};
+        "0160181590832", "249451883",  "035304871", "375925775",     "82035859",    "065042697", "0711459318616",
+        "619538910",     "116874929",  "128913053", "3611299972536", "78691014112", "283039400", "155611186",
+        "169058760",     "3795111980", "354512200", "191831514",     "99050268",    "204927722", "9275944763",
+        "034722162",     "245193840",  "253470102", "682666713790",  "270247734",   "683061682"};
     for (int i = 0; i < 27; ++i) {
         const QString ie = Q(validas[i]);
         EXPECT_TRUE(funcoes::ValidadoresIE[i](ie)) << ufs[i];

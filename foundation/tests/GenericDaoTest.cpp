@@ -150,8 +150,9 @@ TEST_F(GenericDaoTest, StatementTexts)
 {
     TDao ordem(&Conn(), QStringLiteral("ordem"), TOrdem::StaticClass());
     EXPECT_EQ(ordem.Entidade(), QStringLiteral("ORDEM"));
-    EXPECT_EQ(ordem.MontaSQLInsert(), QStringLiteral("INSERT INTO ORDEM(\r       abc,\r       Codigo,\r       Nome\r)\r"
-                                                     "VALUES(\r       :abc,\r       :Codigo,\r       :Nome\r)"));
+    EXPECT_EQ(ordem.MontaSQLInsert(),
+              QStringLiteral("INSERT INTO ORDEM(\r       abc,\r       Codigo,\r       Nome\r)\r"
+                             "VALUES(\r       :abc,\r       :Codigo,\r       :Nome\r)"));
     EXPECT_EQ(ordem.MontaSQLUpdate(),
               QStringLiteral("UPDATE ORDEM SET\r       abc = :abc,\r       Codigo = :Codigo,\r       Nome = :Nome"));
     EXPECT_TRUE(ordem.MontaSQLUpdateOrInsert(QStringLiteral("CODIGO"))
@@ -205,8 +206,8 @@ TEST_F(GenericDaoTest, BlankValuesAndNulls)
     TTesteDao vazio;
     vazio.setId(7);
     dao.Insere(vazio);
-    EXPECT_EQ(count("ID = 7 and DATA is null"), 1);             // a zero date is NULL
-    EXPECT_EQ(count("ID = 7 and NOME = '' and NOME is not null"), 1);   // an empty text stays a text
+    EXPECT_EQ(count("ID = 7 and DATA is null"), 1);                   // a zero date is NULL
+    EXPECT_EQ(count("ID = 7 and NOME = '' and NOME is not null"), 1); // an empty text stays a text
     EXPECT_EQ(count("ID = 7 and ATIVO = 0 and TIPO = 0"), 1);
 
     Conn().ExecSQL("insert into TESTE_DAO (ID) values (8)");
@@ -247,15 +248,16 @@ TEST_F(GenericDaoTest, UpdatesDeletesAndUpdateOrInsert)
     r->setNome(QStringLiteral("por parametro"));
     dao.Atualiza(*r, QStringLiteral("ID = :ID"));
     EXPECT_EQ(count("NOME = 'por parametro'"), 1);
-    EXPECT_FALSE(dao.Atualiza(*r, QStringLiteral("ID = :OUTRO")));   // no row changed
+    EXPECT_FALSE(dao.Atualiza(*r, QStringLiteral("ID = :OUTRO"))); // no row changed
     EXPECT_EQ(count("NOME = 'por parametro'"), 1);
     EXPECT_TRUE(dao.Atualiza(*r, QStringLiteral("ID = :ID")));
     EXPECT_FALSE(dao.Atualiza(*r, QStringLiteral("ID = 99")));
     EXPECT_FALSE(dao.Deleta(QStringLiteral("ID = 99")));
 
     // No condition: every row (of a table without a key, so the ids may repeat).
-    Conn().ExecSQL("create table SEM_CHAVE (ID integer, NOME varchar(60), VALOR double precision, "
-                   "PRECO numeric(15,4), DATA timestamp, ATIVO smallint, TIPO integer, TIPOS varchar(60), GRANDE integer)");
+    Conn().ExecSQL(
+        "create table SEM_CHAVE (ID integer, NOME varchar(60), VALOR double precision, "
+        "PRECO numeric(15,4), DATA timestamp, ATIVO smallint, TIPO integer, TIPOS varchar(60), GRANDE integer)");
     TDao semChave(&Conn(), QStringLiteral("SEM_CHAVE"));
     insere(semChave, {1, 2, 3});
     semChave.Atualiza(*registro(9, QStringLiteral("todos")));
@@ -301,8 +303,8 @@ TEST_F(GenericDaoTest, ReadsListsAndSingleValues)
     EXPECT_EQ(dao.RetornaLista(-3, QStringLiteral("ID < 3"))->Count(), 2);
     // The plain list, a limited one, and one asked with no limit (0 or below) each have their text (the
     // database receives the line breaks as line feeds).
-    for (const char *texto : {"SELECT *       \n  FROM TESTE_DAO\n WHERE ID > 0", "SELECT  FIRST 5  * \n  FROM TESTE_DAO",
-                              "SELECT  * \n  FROM TESTE_DAO\n WHERE ID < 3"})
+    for (const char *texto : {"SELECT *       \n  FROM TESTE_DAO\n WHERE ID > 0",
+                              "SELECT  FIRST 5  * \n  FROM TESTE_DAO", "SELECT  * \n  FROM TESTE_DAO\n WHERE ID < 3"})
         EXPECT_EQ(preparados(QString::fromUtf8(texto)), 1) << texto;
     const auto generica = dao.RetornaLista(QStringLiteral("ID = 2"));
     ASSERT_TRUE(generica);
@@ -312,13 +314,15 @@ TEST_F(GenericDaoTest, ReadsListsAndSingleValues)
     EXPECT_FALSE(dao.Existe(QStringLiteral("ID = 30")));
     EXPECT_EQ(dao.RetornaCampoDefault(QStringLiteral("ID = 3"), QStringLiteral("NOME"), QStringLiteral("x")).toString(),
               QStringLiteral("Nome 3"));
-    EXPECT_EQ(dao.RetornaCampoDefault(QStringLiteral("ID = 30"), QStringLiteral("NOME"), QStringLiteral("x")).toString(),
-              QStringLiteral("x"));
+    EXPECT_EQ(
+        dao.RetornaCampoDefault(QStringLiteral("ID = 30"), QStringLiteral("NOME"), QStringLiteral("x")).toString(),
+        QStringLiteral("x"));
     EXPECT_EQ(dao.RetornaCampoDefault(QString(), QStringLiteral("max(ID) as Maior"), 0).toInt(), 7);
     EXPECT_EQ(dao.RetornaCampoDefault(QString(), QStringLiteral("COUNT(*) AS TOTAL"), 0).toInt(), 7);
     Conn().ExecSQL("update TESTE_DAO set NOME = null where ID = 3");
-    EXPECT_EQ(dao.RetornaCampoDefault(QStringLiteral("ID = 3"), QStringLiteral("NOME"), QStringLiteral("padrao")).toString(),
-              QStringLiteral("padrao"));
+    EXPECT_EQ(
+        dao.RetornaCampoDefault(QStringLiteral("ID = 3"), QStringLiteral("NOME"), QStringLiteral("padrao")).toString(),
+        QStringLiteral("padrao"));
 }
 
 TEST_F(GenericDaoTest, ValuesThatDoNotFitLeaveThePropertyBlank)
@@ -405,13 +409,17 @@ TEST_F(GenericDaoTest, ErrorTexts)
     grande->setGrande(2147483648LL);
     const Case cases[] = {
         {[&] { dao.Insere(*registro(1, "repetido")); }, "Não foi possível inserir o registro da tabela TESTE_DAO. "},
-        {[&] { dao.Insere(*grande); }, "Não foi possível inserir o registro da tabela TESTE_DAO. Erro de intervalo: o valor 2147483648"},
-        {[&] { dao.AtualizaOuInsere(*registro(1, "x"), "COLUNA_INEXISTENTE"); }, "Não foi possível inserir o registro da tabela TESTE_DAO. "},
-        {[&] { dao.Atualiza(*registro(1, "x"), "NADA = 1"); }, "Não foi possível atualizar o registro na tabela TESTE_DAO. "},
+        {[&] { dao.Insere(*grande); },
+         "Não foi possível inserir o registro da tabela TESTE_DAO. Erro de intervalo: o valor 2147483648"},
+        {[&] { dao.AtualizaOuInsere(*registro(1, "x"), "COLUNA_INEXISTENTE"); },
+         "Não foi possível inserir o registro da tabela TESTE_DAO. "},
+        {[&] { dao.Atualiza(*registro(1, "x"), "NADA = 1"); },
+         "Não foi possível atualizar o registro na tabela TESTE_DAO. "},
         {[&] { dao.Deleta("NADA = 1"); }, "Não foi possível excluir o registro da tabela TESTE_DAO. "},
         {[&] { dao.Retorna("NADA = 1"); }, "Não foi possível retornar o registro da tabela TESTE_DAO. "},
         {[&] { dao.Existe("NADA = 1"); }, "Não foi possível retornar o registro da tabela TESTE_DAO. "},
-        {[&] { dao.RetornaCampoDefault("", "ID as X, NOME", 0); }, "Não foi possível retornar o registro da tabela TESTE_DAO. "},
+        {[&] { dao.RetornaCampoDefault("", "ID as X, NOME", 0); },
+         "Não foi possível retornar o registro da tabela TESTE_DAO. "},
         {[&] { dao.RetornaLista("NADA = 1"); }, "Não foi possível retornar os registros da tabela TESTE_DAO. "},
         {[&] { dao.RetornaLista(2, "NADA = 1"); }, "Não foi possível retornar os registros da tabela TESTE_DAO. "},
     };
@@ -427,7 +435,9 @@ TEST_F(GenericDaoTest, ErrorTexts)
     lista.Add(registro(10, "dez"));
     lista.Add(registro(1, "repetido"));
     lista.Add(registro(11, "onze"));
-    EXPECT_TRUE(MensagemDe([&] { dao.InsereLista(lista); }).startsWith("Não foi possível inserir o registro da tabela TESTE_DAO. "));
+    EXPECT_TRUE(MensagemDe([&] {
+                    dao.InsereLista(lista);
+                }).startsWith("Não foi possível inserir o registro da tabela TESTE_DAO. "));
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(count("ID = 10"), 0);
     EXPECT_FALSE(Conn().InTransaction());
@@ -454,13 +464,15 @@ TEST_F(GenericDaoTest, QuotedValuesNeverChangeTheStatement)
         EXPECT_EQ(lido->Id(), id++);
         EXPECT_EQ(lido->Nome(), v);
     }
-    EXPECT_EQ(dao.Retorna(TGenericDAO::CondicaoIgual(QStringLiteral("NOME"), QStringLiteral("nada' OR '1'='1"))), nullptr);
+    EXPECT_EQ(dao.Retorna(TGenericDAO::CondicaoIgual(QStringLiteral("NOME"), QStringLiteral("nada' OR '1'='1"))),
+              nullptr);
     dao.Deleta(TGenericDAO::CondicaoIgual(QStringLiteral("TESTE_DAO.NOME"), QStringLiteral("x' OR 'a'='a")));
     EXPECT_EQ(count(), 4);
     dao.Deleta(TGenericDAO::CondicaoIgual(QStringLiteral("TESTE_DAO.NOME"), hostis[1]));
     EXPECT_EQ(count(), 3);
     EXPECT_EQ(TGenericDAO::CondicaoIgual(QStringLiteral("ID"), 5), QStringLiteral("ID = 5"));
-    EXPECT_EQ(TGenericDAO::CondicaoIgual(QStringLiteral("NOME"), QStringLiteral("a'b")), QStringLiteral("NOME = 'a''b'"));
+    EXPECT_EQ(TGenericDAO::CondicaoIgual(QStringLiteral("NOME"), QStringLiteral("a'b")),
+              QStringLiteral("NOME = 'a''b'"));
     EXPECT_THROW(TGenericDAO::CondicaoIgual(QStringLiteral("NOME = 1 OR ID"), QStringLiteral("x")), Rtl::Exception);
 }
 
@@ -504,7 +516,7 @@ TEST_F(GenericDaoTest, DescriptionsAreReadOnce)
     EXPECT_EQ(dao.Dicionario().Count(), 0);
     Conn().ExecSQL("comment on table TESTE_DAO is 'Tabela de teste'");
     Conn().ExecSQL("comment on column TESTE_DAO.NOME is 'Nome do registro'");
-    EXPECT_EQ(dao.DescricaoTabela(), QStringLiteral("TESTE_DAO"));   // kept from the first call
+    EXPECT_EQ(dao.DescricaoTabela(), QStringLiteral("TESTE_DAO")); // kept from the first call
     EXPECT_EQ(dao.Dicionario().Count(), 0);
 
     TDao outro(&Conn());
@@ -519,7 +531,7 @@ TEST_F(GenericDaoTest, WorksOnTheSharedConnection)
         ~TFinaliza() { Util::Conexao::TConexao::Finaliza(); }
     };
     {
-        TFinaliza finaliza;   // the object goes before the connection
+        TFinaliza finaliza; // the object goes before the connection
         auto &conexao = Util::Conexao::TConexao::get();
         conexao.DefineParametrosConexaoTemp(DatabasePath(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
         TDaoCompartilhado dao;

@@ -90,7 +90,8 @@ TEST_F(Inconsistencias, AddingKeepsOneRowPerCodeAndMessage)
     TfrmListaGenerica::insereMensagem(QStringLiteral("10"), QStringLiteral("Caneta"), QStringLiteral("Sem preço"));
     TfrmListaGenerica::insereMensagem(QStringLiteral("10"), QStringLiteral("Caneta"), QStringLiteral("Sem preço"));
     EXPECT_EQ(TfrmListaGenerica::QuantidadeDeMensagens(), 1);
-    TfrmListaGenerica::insereMensagem(QStringLiteral("10"), QStringLiteral("Caneta"), QStringLiteral("Sem NCM"), QString(), tmErro);
+    TfrmListaGenerica::insereMensagem(QStringLiteral("10"), QStringLiteral("Caneta"), QStringLiteral("Sem NCM"),
+                                      QString(), tmErro);
     TfrmListaGenerica::insereMensagem(QStringLiteral("11"), QStringLiteral("Lápis"), QStringLiteral("Sem preço"));
     EXPECT_EQ(TfrmListaGenerica::QuantidadeDeMensagens(), 3);
 
@@ -114,7 +115,8 @@ TEST_F(Inconsistencias, AddingKeepsOneRowPerCodeAndMessage)
     TfrmListaGenerica::Tela()->ckbNaoExibirNovamente->setChecked(true);
     TfrmListaGenerica::insereMensagem(QStringLiteral("20"), QStringLiteral("Borracha"), QStringLiteral("Informativo"));
     EXPECT_EQ(TfrmListaGenerica::QuantidadeDeMensagens(), 5);
-    TfrmListaGenerica::insereMensagem(QStringLiteral("20"), QStringLiteral("Borracha"), QStringLiteral("Alerta"), QString(), tmAlerta);
+    TfrmListaGenerica::insereMensagem(QStringLiteral("20"), QStringLiteral("Borracha"), QStringLiteral("Alerta"),
+                                      QString(), tmAlerta);
     EXPECT_EQ(TfrmListaGenerica::QuantidadeDeMensagens(), 6);
 
     EXPECT_EQ(TfrmListaGenerica::QuantidadeDeAlertasErros(), 2);
@@ -178,7 +180,7 @@ TEST_F(Inconsistencias, ShownSortedExportedAndEmptiedOnClose)
             {
                 Ui::TScriptedAnswerer respostas;
                 f.dbgDadosDblClick(m->index(0, colDetalhe));
-                f.dbgDadosDblClick(m->index(1, colDetalhe));   // no detail
+                f.dbgDadosDblClick(m->index(1, colDetalhe)); // no detail
                 ASSERT_EQ(respostas.Count(), 1);
                 EXPECT_EQ(respostas.Dialogs()[0].Type, Ui::TMsgDlgType::mtError);
                 EXPECT_EQ(respostas.LastText(), QStringLiteral("NCM vazio no cadastro"));
@@ -192,7 +194,8 @@ TEST_F(Inconsistencias, ShownSortedExportedAndEmptiedOnClose)
                 static_cast<QDialog *>(f.SaveDialog1)->accept();
             });
             f.btnExportar->click();
-            EXPECT_EQ(respostas.LastText(), QStringLiteral("Dados exportados com sucesso. Arquivo disponível em: ") + txt);
+            EXPECT_EQ(respostas.LastText(),
+                      QStringLiteral("Dados exportados com sucesso. Arquivo disponível em: ") + txt);
             EXPECT_EQ(f.cdsDados->RecNo(), 1);
             f.btnOk->click();
             EXPECT_FALSE(f.isVisible());
@@ -208,12 +211,16 @@ TEST_F(Inconsistencias, ShownSortedExportedAndEmptiedOnClose)
     const QString texto = Rtl::FromWin1252(f.readAll());
     auto pad = [](const QString &s, int n) { return s.leftJustified(n) + QLatin1Char(' '); };
     const QStringList esperado{
-        QStringLiteral("Lista de Inconsistências"), QString(),
+        QStringLiteral("Lista de Inconsistências"),
+        QString(),
         pad(QStringLiteral("Código"), 8) + pad(QStringLiteral("Descrição"), 50) + pad(QStringLiteral("Grade"), 60) +
             pad(QStringLiteral("Informação/Alerta/Erro"), 100),
-        pad(QStringLiteral("001"), 8) + pad(QStringLiteral("Arroz"), 50) + pad(QStringLiteral("P"), 60) + QStringLiteral("Falta NCM "),
-        pad(QStringLiteral("002"), 8) + pad(QStringLiteral("Feijão"), 50) + pad(QString(), 60) + QStringLiteral("Preço zerado "),
-        pad(QStringLiteral("003"), 8) + pad(QStringLiteral("Óleo"), 50) + pad(QString(), 60) + QStringLiteral("Sem estoque "),
+        pad(QStringLiteral("001"), 8) + pad(QStringLiteral("Arroz"), 50) + pad(QStringLiteral("P"), 60) +
+            QStringLiteral("Falta NCM "),
+        pad(QStringLiteral("002"), 8) + pad(QStringLiteral("Feijão"), 50) + pad(QString(), 60) +
+            QStringLiteral("Preço zerado "),
+        pad(QStringLiteral("003"), 8) + pad(QStringLiteral("Óleo"), 50) + pad(QString(), 60) +
+            QStringLiteral("Sem estoque "),
     };
     EXPECT_EQ(texto, esperado.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
@@ -258,7 +265,7 @@ TEST_F(Inconsistencias, SimpleListHidesWhatIsAskedAndShowsNothingWithoutNews)
             EXPECT_TRUE(tecla(f, Qt::Key_Escape));
             EXPECT_EQ(respostas.LastText(), QStringLiteral("Deseja fechar esta tela?"));
             EXPECT_TRUE(f.isVisible());
-            EXPECT_TRUE(tecla(f, Qt::Key_Escape));   // the default answer: yes
+            EXPECT_TRUE(tecla(f, Qt::Key_Escape)); // the default answer: yes
             EXPECT_FALSE(f.isVisible());
         },
         executou);
@@ -396,12 +403,12 @@ TEST_F(Inconsistencias, ExitAskedThroughTheCheckBoxCallbacks)
     f.show();
     QCoreApplication::processEvents();
 
-    f.btnSair->click();   // not ticked: the check-box callback refuses
+    f.btnSair->click(); // not ticked: the check-box callback refuses
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(legenda, QStringLiteral("Ignorar estes itens"));
     f.ckbNaoExibirNovamente->click();
     EXPECT_EQ(cliques, 1);
-    f.btnSair->click();   // ticked: only the final callback's yes closes
+    f.btnSair->click(); // ticked: only the final callback's yes closes
     EXPECT_TRUE(f.isVisible());
     libera = true;
     f.btnSair->click();
@@ -411,7 +418,8 @@ TEST_F(Inconsistencias, ExitAskedThroughTheCheckBoxCallbacks)
 
 TEST_F(Inconsistencias, ExportWithoutRowsOrToAnUnwritablePlace)
 {
-    TfrmListaGenerica::insereMensagem(QStringLiteral("1"), QStringLiteral("Item"), QStringLiteral("Alerta"), QString(), tmAlerta);
+    TfrmListaGenerica::insereMensagem(QStringLiteral("1"), QStringLiteral("Item"), QStringLiteral("Alerta"), QString(),
+                                      tmAlerta);
     TfrmListaGenerica &f = *TfrmListaGenerica::Tela();
     EXPECT_THROW(f.ExportaArquivo(Arquivo(QStringLiteral("nao/existe/Lista.txt"))), std::exception);
     TfrmListaGenerica::limpaGrid();

@@ -17,8 +17,8 @@
 
 using LogTestSupport::Linhas;
 using LogTestSupport::TRelogioManual;
-using Util::LogArquivoD7::TLogArquivo;
 using TestSupport::GravaArquivo;
+using Util::LogArquivoD7::TLogArquivo;
 
 namespace {
 
@@ -73,7 +73,8 @@ protected:
     QString Pasta() const { return FDir.path() + QStringLiteral("/log/"); }
     QString Datado(const QString &prefixo, const QDate &dia) const
     {
-        return Pasta() + QStringLiteral("Log") + prefixo + dia.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
+        return Pasta() + QStringLiteral("Log") + prefixo + dia.toString(QStringLiteral("yyyyMMdd")) +
+            QStringLiteral(".txt");
     }
 
     void UsaRelogio(TRelogioManual &r)
@@ -101,7 +102,8 @@ TEST_F(LogArquivoD7Test, DatedLogStartsAndEndsWithItsOwnLines)
     const QString prefixo = QStringLiteral("2026-12-16 09:15:02 ") + thread + u' ';
     EXPECT_EQ(linhas[0], prefixo + QStringLiteral("INFO : [TLogArquivo                     ] **** Log iniciado ****"));
     EXPECT_EQ(linhas[1], prefixo + QStringLiteral("INFO : [TNFSeController                 ] Lote enviado"));
-    EXPECT_EQ(linhas[2], prefixo + QStringLiteral("INFO : [TLogArquivo                     ] **** Log finalizado ****"));
+    EXPECT_EQ(linhas[2],
+              prefixo + QStringLiteral("INFO : [TLogArquivo                     ] **** Log finalizado ****"));
 
     // The shared instance: dated, named after the program.
     EXPECT_EQ(QFileInfo(Util::LogArquivoD7::RetornaLogArquivoD7().NomeLog()).fileName(),
@@ -133,7 +135,8 @@ TEST_F(LogArquivoD7Test, LevelsOriginsAndErrorTexts)
         {"INFO", QStringLiteral("*"), QStringLiteral("dois")},
         {"ALERTA", QStringLiteral("TClasseComUmNomeBemMaiorQueTrintaEDoisCaracteres"), QStringLiteral("três ção")},
         {"ERRO", QStringLiteral("TB").leftJustified(32), QString()},
-        {"ALERTA", QStringLiteral("TC").leftJustified(32), QStringLiteral("Exceção EConvertError: 'x' não é um número")},
+        {"ALERTA", QStringLiteral("TC").leftJustified(32),
+         QStringLiteral("Exceção EConvertError: 'x' não é um número")},
         {"ERRO", QStringLiteral("TD").leftJustified(32), QStringLiteral("Exceção Exception: ")},
         {"ERRO", QStringLiteral("TE").leftJustified(32), QStringLiteral("Exceção Exception: falhou")},
         {"INFO", QStringLiteral("TLogArquivo").leftJustified(32), QStringLiteral("**** Log finalizado ****")},
@@ -171,7 +174,7 @@ TEST_F(LogArquivoD7Test, NextDayMovesBothFormsToTheDatedFile)
     const QStringList d2 = Linhas(Datado(QStringLiteral("D"), hoje));
     const QStringList s1 = Linhas(Pasta() + QStringLiteral("LogS.txt"));
     const QStringList s2 = Linhas(Datado(QStringLiteral("S"), hoje));
-    ASSERT_EQ(d1.size(), 2);   // start line and "antes"
+    ASSERT_EQ(d1.size(), 2); // start line and "antes"
     ASSERT_EQ(d2.size(), 1);
     ASSERT_EQ(s1.size(), 1);
     ASSERT_EQ(s2.size(), 1);
@@ -200,11 +203,14 @@ TEST_F(LogArquivoD7Test, ArchivesOnlyFilesOverTheLimit)
     EXPECT_TRUE(zip.first() == grande);
     EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("LogDorvane20261215.txt")));
     // "*.txt*" also takes other extensions after .txt; only the last extension leaves the archive's name.
-    EXPECT_EQ(LeZip(Pasta() + QStringLiteral("LogAntigo.txt-2026-12-16.zip")).value(QStringLiteral("LogAntigo.txt.bak")), grande);
+    EXPECT_EQ(
+        LeZip(Pasta() + QStringLiteral("LogAntigo.txt-2026-12-16.zip")).value(QStringLiteral("LogAntigo.txt.bak")),
+        grande);
     EXPECT_EQ(QFileInfo(Pasta() + QStringLiteral("LogNoLimite.txt")).size(), Util::LogArquivoD7::kTamanhoMaximoLog);
     EXPECT_TRUE(QFile::exists(Pasta() + QStringLiteral("Dados.bin")));
     EXPECT_TRUE(QFileInfo(Pasta() + QStringLiteral("Pasta.txt")).isDir());
-    const QStringList sobras = QDir(Pasta()).entryList({QStringLiteral("*.arquivando"), QStringLiteral("*.tmp")}, QDir::Files);
+    const QStringList sobras =
+        QDir(Pasta()).entryList({QStringLiteral("*.arquivando"), QStringLiteral("*.tmp")}, QDir::Files);
     EXPECT_TRUE(sobras.isEmpty()) << qPrintable(sobras.join(u' '));
 }
 
@@ -271,7 +277,8 @@ TEST_F(LogArquivoD7Test, ArchivingsStartedTogetherDoNotSpoilEachOther)
     ASSERT_EQ(resto.keys(), QStringList{QStringLiteral("LogResto20261214.txt")});
     EXPECT_TRUE(resto.first() == restante);
     EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("LogResto20261214.txt")));
-    EXPECT_TRUE(QDir(Pasta()).entryList({QStringLiteral("*.arquivando"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(
+        QDir(Pasta()).entryList({QStringLiteral("*.arquivando"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
 }
 
 TEST_F(LogArquivoD7Test, FileStaysWholeWhenItsArchiveCannotBeWritten)
@@ -288,7 +295,8 @@ TEST_F(LogArquivoD7Test, FileStaysWholeWhenItsArchiveCannotBeWritten)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll() == dados);
-    EXPECT_TRUE(QDir(Pasta()).entryList({QStringLiteral("*.arquivando"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(
+        QDir(Pasta()).entryList({QStringLiteral("*.arquivando"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
 }
 
 } // namespace

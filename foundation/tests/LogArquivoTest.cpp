@@ -41,8 +41,8 @@ protected:
 
     QString Arquivo(const QString &prefixo, const QDate &dia) const
     {
-        return FDir.path() + QStringLiteral("/log/Log") + prefixo + dia.toString(QStringLiteral("yyyyMMdd"))
-               + QStringLiteral(".txt");
+        return FDir.path() + QStringLiteral("/log/Log") + prefixo + dia.toString(QStringLiteral("yyyyMMdd")) +
+            QStringLiteral(".txt");
     }
 
     void UsaRelogio(TRelogioManual &r)
@@ -78,8 +78,9 @@ TEST_F(LogArquivoTest, LineFormatIsExact)
         const QStringList linhas = Linhas(arquivo);
         ASSERT_EQ(linhas.size(), 1);
         const QString thread = LogTestSupport::ThreadAtual();
-        EXPECT_EQ(linhas[0], QStringLiteral("2026-12-16 09:15:02 1.0.0.7 ") + thread
-                                 + QStringLiteral(" DEBUG  : [TConexao                        ] CarregaParametros"));
+        EXPECT_EQ(linhas[0],
+                  QStringLiteral("2026-12-16 09:15:02 1.0.0.7 ") + thread +
+                      QStringLiteral(" DEBUG  : [TConexao                        ] CarregaParametros"));
     }
     // Closing the log writes its last line.
     const QStringList linhas = Linhas(arquivo);
@@ -113,7 +114,8 @@ TEST_F(LogArquivoTest, LevelsOriginsAndErrorTexts)
         {"INFO  ", QStringLiteral("*"), QStringLiteral("dois")},
         {"ALERTA", longa, QStringLiteral("três ção")},
         {"ERRO  ", QStringLiteral("TB").leftJustified(32), QString()},
-        {"ALERTA", QStringLiteral("TC").leftJustified(32), QStringLiteral("Exceção EConvertError: 'x' não é um número")},
+        {"ALERTA", QStringLiteral("TC").leftJustified(32),
+         QStringLiteral("Exceção EConvertError: 'x' não é um número")},
         {"ERRO  ", QStringLiteral("TD").leftJustified(32), QStringLiteral("Exceção Exception: ")},
         {"ERRO  ", QStringLiteral("TE").leftJustified(32), QStringLiteral("Exceção Exception: falhou")},
     };

@@ -18,8 +18,8 @@ using LogBO::TLogBO;
 using UAuditoria::TAuditoria;
 using USessao::TSessao;
 using namespace UMovlog;
-using TestSupport::MensagemDe;
 using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 
 namespace {
 
@@ -35,7 +35,6 @@ protected:
         q.Open();
         return q.FieldByName("N").AsInteger();
     }
-
 };
 
 } // namespace
@@ -45,11 +44,21 @@ TEST_F(LogBOTest, TextosDasAcoes)
     const struct {
         TTipoAcaoLog Acao;
         const char *Texto;
-    } casos[] = {{tpInclusao, "Inclusão"},        {tpExclusao, "Exclusão"},         {tpAlteracao, "Alteração"},
-                 {tpDesativou, "Desativou"},      {tpLiquidacao, "Liquidação"},     {tpProtesto, "Protesto"},
-                 {tpProrrogacao, "Prorrogação"},  {tpTransferencia, "Transferência"}, {tpEstorno, "Estorno"},
-                 {tpLiberacao, "Liberação"},      {tpRecusa, "Recusa"},             {tpReimpressao, "Reimpressao"},
-                 {tpAcessoRemoto, "Acesso Remoto"}, {tpErro, "Erro"},               {tpConferencia, "Conferência Cega"}};
+    } casos[] = {{tpInclusao, "Inclusão"},
+                 {tpExclusao, "Exclusão"},
+                 {tpAlteracao, "Alteração"},
+                 {tpDesativou, "Desativou"},
+                 {tpLiquidacao, "Liquidação"},
+                 {tpProtesto, "Protesto"},
+                 {tpProrrogacao, "Prorrogação"},
+                 {tpTransferencia, "Transferência"},
+                 {tpEstorno, "Estorno"},
+                 {tpLiberacao, "Liberação"},
+                 {tpRecusa, "Recusa"},
+                 {tpReimpressao, "Reimpressao"},
+                 {tpAcessoRemoto, "Acesso Remoto"},
+                 {tpErro, "Erro"},
+                 {tpConferencia, "Conferência Cega"}};
     for (const auto &c : casos)
         EXPECT_EQ(TextoAcaoLog(c.Acao), QString::fromUtf8(c.Texto)) << c.Texto;
     EXPECT_EQ(TextoAcaoLog(static_cast<TTipoAcaoLog>(15)), "");
@@ -73,7 +82,8 @@ TEST_F(LogBOTest, RegistraLogComOsDadosDaSessao)
     EXPECT_EQ(lido->Usuario(), "OPERADOR_D");
     EXPECT_EQ(lido->Sistema(), "NFC");
     EXPECT_EQ(lido->Observacao(), QString(250, u'o'));
-    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(lido->Hora()).hasMatch()) << lido->Hora().toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(lido->Hora()).hasMatch())
+        << lido->Hora().toStdString();
     // The server's clock, to the second.
     EXPECT_NEAR(lido->Data().Value(), TSessao::get().DataServidor().Value(), 1.0 / 24);
     EXPECT_EQ(lido->Data().Value(), std::floor(lido->Data().Value() * 86400 + 0.5) / 86400);
@@ -82,8 +92,9 @@ TEST_F(LogBOTest, RegistraLogComOsDadosDaSessao)
     EXPECT_TRUE(TLogBO::get().ExisteLog("NOMETAB = 'CLIENTE' and ACAO = 'Conferência Cega'"));
     EXPECT_FALSE(TLogBO::get().ExisteLog("NOMETAB = 'FORNECE'"));
     EXPECT_FALSE(TLogBO::get().ExisteLog(""));
-    EXPECT_TRUE(MensagemDe([] { TLogBO::get().ExisteLog("COLUNA_QUE_NAO_HA = 1"); })
-                    .startsWith("Falha ao verificar existência de Log.\r"));
+    EXPECT_TRUE(MensagemDe([] {
+                    TLogBO::get().ExisteLog("COLUNA_QUE_NAO_HA = 1");
+                }).startsWith("Falha ao verificar existência de Log.\r"));
 }
 
 TEST_F(LogBOTest, SemUsuarioLogadoNadaEGravado)
@@ -180,8 +191,9 @@ TEST_F(LogBOTest, AuditoriaDeCancelamento)
     }
     EXPECT_TRUE(TAuditoriaBO::get().ExisteAuditoria("CODPEDIDO = 'A0000123'"));
     EXPECT_FALSE(TAuditoriaBO::get().ExisteAuditoria("WHERE CODPEDIDO = 'outro'"));
-    EXPECT_TRUE(MensagemDe([] { TAuditoriaBO::get().ExisteAuditoria("COLUNA_QUE_NAO_HA = 1"); })
-                    .startsWith("Falha ao verificar existência de auditoria.\r"));
+    EXPECT_TRUE(MensagemDe([] {
+                    TAuditoriaBO::get().ExisteAuditoria("COLUNA_QUE_NAO_HA = 1");
+                }).startsWith("Falha ao verificar existência de auditoria.\r"));
 
     {
         // Its prepared statements keep the table in use until it goes.
@@ -202,8 +214,9 @@ TEST_F(LogBOTest, AuditoriaDeCancelamento)
     }
 
     Executa("drop table AUDITORIA");
-    EXPECT_TRUE(MensagemDe([&] { TAuditoriaBO::get().RegistraAuditoria(&a); })
-                    .startsWith("Falha ao registrar Log da movimentação.\r"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    TAuditoriaBO::get().RegistraAuditoria(&a);
+                }).startsWith("Falha ao registrar Log da movimentação.\r"));
 }
 
 TEST_F(LogBOTest, ListaDeCancelamentos)
@@ -241,7 +254,8 @@ TEST_F(LogBOTest, ListaDeCancelamentos)
     }
 
     Db::TQuery q(Shared());
-    q.SQL().setText(UAuditoriaDAO::TAuditoriaDAO::SQLCarregaLista("AUDITORIA.CODEMPRESA = '01'") + " ORDER BY AUDITORIA.ID");
+    q.SQL().setText(UAuditoriaDAO::TAuditoriaDAO::SQLCarregaLista("AUDITORIA.CODEMPRESA = '01'") +
+                    " ORDER BY AUDITORIA.ID");
     q.Open();
     for (const auto &c : casos) {
         ASSERT_FALSE(q.Eof()) << c.Id;
@@ -281,8 +295,7 @@ TEST_F(LogBOTest, DocumentosCarregadosNaLista)
     EXPECT_FALSE(dados.FindField("OUTRO").has_value());
     EXPECT_TRUE(dados.FindField("DESCTIPODOCUMENTOPEDIDO").has_value());
 
-    EXPECT_PRED_FORMAT2(IniciaCom,
-                        MensagemDe([&] {
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([&] {
                             AuditoriaBO::TAuditoriaBO::get().CarregaDocumentos(dados, "COLUNA_QUE_NAO_EXISTE = 1");
                         }),
                         "Falha ao verificar existência de auditoria.\r");

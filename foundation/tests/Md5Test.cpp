@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 using namespace UMD5;
+using TestSupport::MensagemDe;
 using UManipulaMD5::GeraMD5HexArquivo;
 using UManipulaMD5::GeraMD5HexTexto;
 using UManipulaMD5::TManipulaMD5;
-using TestSupport::MensagemDe;
 
 namespace {
 

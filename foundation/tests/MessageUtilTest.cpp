@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-using uMessageUtil::TMessageUtil;
 using Ui::TMsgDlgBtn;
 using Ui::TMsgDlgType;
+using uMessageUtil::TMessageUtil;
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST(MessageUtil, FocusGoesToTheControlOnlyWhenItCanTakeIt)
     QWidget janela;
     QVBoxLayout layout(&janela);
     QLineEdit primeiro, segundo, desabilitado, oculto;
-    QLabel rotulo(QStringLiteral("Nome"));   // takes no focus
+    QLabel rotulo(QStringLiteral("Nome")); // takes no focus
     for (QWidget *w : std::initializer_list<QWidget *>{&primeiro, &segundo, &desabilitado, &oculto, &rotulo})
         layout.addWidget(w);
     desabilitado.setEnabled(false);

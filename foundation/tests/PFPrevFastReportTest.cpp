@@ -239,7 +239,8 @@ TEST_F(PFPrevFastReportTest, EmptyJobRefusesExports)
 
 TEST_F(PFPrevFastReportTest, ClosingKeepsFontSizeAndZoomOne)
 {
-    Executa(Linhas(5), [&](TPFPreview &form) { form.speTamFonte->setValue(12); }, true);
+    Executa(
+        Linhas(5), [&](TPFPreview &form) { form.speTamFonte->setValue(12); }, true);
     Db::TQuery q(&Conn());
     q.SQL().setText(QStringLiteral("SELECT TAMFONTEWIN, ZOOM, NOMEFONTE, NUMERORELATORIO FROM RELATORP "
                                    "WHERE SISTEMA = 'FAT' AND OPCAOMENU = 'FLIQIND' AND CONFIGLOCAL = 'CAIXA01'"));

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 using printfast::TPrintFast;
-using UnitRel::TFilePage;
 using TestSupport::GravaArquivo;
 using TestSupport::LeArquivo;
+using UnitRel::TFilePage;
 
 namespace {
 
@@ -34,15 +34,16 @@ TEST_F(PaginaTest, WritesTheKeyedFormatAndReadsPagesBack)
     arquivo.WriteLine(2, 1, QStringLiteral("first line"));
     arquivo.WriteLine(2, 2, QString());
     arquivo.SaveFile();
-    EXPECT_EQ(LeArquivo(arquivo.FileName()),
-              QByteArray("[Pag1 INICIO]\r\n[Pag1,Lin1]=primeira linha\r\n[Pag1,Lin2]=segunda a\xE7\xE3o\r\n[Pag1 FIM]\r\n"
-                         "[Pag2 INICIO]\r\n[Pag2,Lin1]=first line\r\n[Pag2,Lin2]=\r\n[Pag2 FIM]\r\n"));
+    EXPECT_EQ(
+        LeArquivo(arquivo.FileName()),
+        QByteArray("[Pag1 INICIO]\r\n[Pag1,Lin1]=primeira linha\r\n[Pag1,Lin2]=segunda a\xE7\xE3o\r\n[Pag1 FIM]\r\n"
+                   "[Pag2 INICIO]\r\n[Pag2,Lin1]=first line\r\n[Pag2,Lin2]=\r\n[Pag2 FIM]\r\n"));
 
     ASSERT_TRUE(arquivo.OpenFile());
     EXPECT_EQ(arquivo.TotNumPages(), 2);
     QString pagina;
     ASSERT_TRUE(arquivo.ReadPage(2, pagina));
-    EXPECT_EQ(pagina, "first line\r\n\r\n");   // an empty line stays an empty line
+    EXPECT_EQ(pagina, "first line\r\n\r\n"); // an empty line stays an empty line
     // Behind the last position: the file is read again from the start.
     ASSERT_TRUE(arquivo.ReadPage(1, pagina));
     EXPECT_EQ(pagina, QStringLiteral("primeira linha\r\nsegunda ação\r\n"));
@@ -64,7 +65,7 @@ TEST_F(PaginaTest, ReadsIrregularFiles)
             if (p == 2 && l == 2)
                 continue;
             bytes += "[Pag" + QByteArray::number(p) + ",Lin" + QByteArray::number(l) + "]=p" + QByteArray::number(p) +
-                     "l" + QByteArray::number(l) + "\r\n";
+                "l" + QByteArray::number(l) + "\r\n";
         }
         if (p != 7)
             bytes += "[Pag" + QByteArray::number(p) + " FIM]\r\n";
@@ -80,9 +81,9 @@ TEST_F(PaginaTest, ReadsIrregularFiles)
         bool Achou;
         const char *Texto;
     } casos[] = {
-        {2, true, "p2l1\r\np2l3\r\n"},           // a missing line is skipped
-        {7, true, "p7l1\r\np7l2\r\np7l3\r\n"},    // the end of the file ends the last page
-        {3, true, "p3l1\r\np3l2\r\np3l3\r\n"},    // after page 7: read from the start again
+        {2, true, "p2l1\r\np2l3\r\n"},         // a missing line is skipped
+        {7, true, "p7l1\r\np7l2\r\np7l3\r\n"}, // the end of the file ends the last page
+        {3, true, "p3l1\r\np3l2\r\np3l3\r\n"}, // after page 7: read from the start again
         {4, false, ""},
         {5, true, "p5l1\r\np5l2\r\np5l3\r\n"},
         {9, false, ""},
@@ -116,7 +117,7 @@ TEST_F(PaginaTest, CountsPages)
     EXPECT_EQ(arquivo.TotNumPages(), 0);
     QString pagina;
     EXPECT_FALSE(arquivo.ReadPage(1, pagina));
-    arquivo.WriteLine(1, 1, QStringLiteral("ignorada"));   // a failed file takes nothing
+    arquivo.WriteLine(1, 1, QStringLiteral("ignorada")); // a failed file takes nothing
     arquivo.SaveFile();
     EXPECT_FALSE(QFile::exists(arquivo.FileName()));
     EXPECT_FALSE(arquivo.CriaFile());
@@ -150,21 +151,11 @@ TEST_F(PaginaTest, NormalizesPageLists)
         const char *Entrada;
         const char *Pages;
     } casos[] = {
-        {"3", "3;"},
-        {"2;5-7", "2;5;6;7;"},
-        {" 1;4 ", "1;4;"},
-        {"5-5", "5;"},
-        {";-3", ""},           // ";-" is refused
-        {"-3", "3;"},          // what comes before the first digit is dropped
-        {"1;8-", "1;"},        // an item that does not convert is left out
-        {"7-5", ""},           // an inverted range drops the whole list
-        {"1;7-5;9", ""},
-        {"1;;2", ""},
-        {"1--2", ""},
-        {"1-;2", ""},
-        {"2a", ""},
-        {"", ""},
-        {"-", ""},
+        {"3", "3;"},     {"2;5-7", "2;5;6;7;"}, {" 1;4 ", "1;4;"}, {"5-5", "5;"}, {";-3", ""}, // ";-" is refused
+        {"-3", "3;"},   // what comes before the first digit is dropped
+        {"1;8-", "1;"}, // an item that does not convert is left out
+        {"7-5", ""},    // an inverted range drops the whole list
+        {"1;7-5;9", ""}, {"1;;2", ""},          {"1--2", ""},      {"1-;2", ""},  {"2a", ""},  {"", ""}, {"-", ""},
     };
     TPrintFast pf;
     for (const auto &c : casos) {
@@ -187,7 +178,7 @@ TEST_F(PaginaTest, NormalizesPageLists)
     EXPECT_FALSE(pf.PaginaSelecionada(0));
     pf.SetAllPages(true);
     pf.SetAllPages(false);
-    pf.SetPages(QStringLiteral("x"));   // no list: every page
+    pf.SetPages(QStringLiteral("x")); // no list: every page
     EXPECT_TRUE(pf.PaginaSelecionada(3));
 
     pf.SetNameFilePage(Arquivo("paginas.txt"));
@@ -246,7 +237,7 @@ TEST_F(PaginaTest, ReprintsChosenPagesOfASavedJob)
         pf.SetNameFilePage(Arquivo("job.txt"));
         imprimeSemCabecalho(pf, 3, 3);
     }
-    ASSERT_TRUE(QFile::exists(Arquivo("job.txt")));   // kept for a later reprint
+    ASSERT_TRUE(QFile::exists(Arquivo("job.txt"))); // kept for a later reprint
 
     TPrintFast pf;
     pf.setPrinterPort(Arquivo("reimpressao.prn"));
@@ -258,7 +249,7 @@ TEST_F(PaginaTest, ReprintsChosenPagesOfASavedJob)
     int chamadas = 0;
     pf.setOnBeforeNewPage([&](TPrintFast &, int &pagina) {
         ++chamadas;
-        pagina = 99;   // put back while a saved file is reprinted
+        pagina = 99; // put back while a saved file is reprinted
     });
     pf.PPrintFileSaved();
     EXPECT_GT(chamadas, 0);
@@ -276,12 +267,13 @@ TEST_F(PaginaTest, ReprintOfAMissingFileTellsTheUser)
     Ui::TScriptedAnswerer respostas;
     TPrintFast pf;
     pf.setPrinterPort(Arquivo("reimpressao.prn"));
-    pf.SetNameFilePage(Arquivo("job.txt"));   // the folder exists, the file does not
+    pf.SetNameFilePage(Arquivo("job.txt")); // the folder exists, the file does not
     pf.SetPrintFileSaved(true);
     ASSERT_TRUE(pf.IniciaImpr());
     pf.PPrintFileSaved();
-    EXPECT_EQ(respostas.LastText(), QStringLiteral("Atenção !!! Não conseguiu abrir o arquivo que permite a seleção "
-                                                   "das páginas a serem impressas. "));
+    EXPECT_EQ(respostas.LastText(),
+              QStringLiteral("Atenção !!! Não conseguiu abrir o arquivo que permite a seleção "
+                             "das páginas a serem impressas. "));
     EXPECT_FALSE(pf.PrintFileSaved());
 }
 
@@ -311,8 +303,7 @@ TEST_F(PaginaTest, KeepsTheLastLineOfAnInterruptedJob)
 TEST_F(PaginaTest, RefusesLineNumbersTheFileCannotHold)
 {
     for (const char *conteudo : {"[Pag1 INICIO]\r\n[Pag1,Lin2147483647]=x\r\n[Pag1 FIM]\r\n",
-                                 "[Pag1 INICIO]\r\n[Pag1,Lin1]=a\r\n[Pag1,Lin9]=x\r\n",
-                                 "[Pag2147483647 INICIO]\r\n"}) {
+                                 "[Pag1 INICIO]\r\n[Pag1,Lin1]=a\r\n[Pag1,Lin9]=x\r\n", "[Pag2147483647 INICIO]\r\n"}) {
         GravaArquivo(Arquivo("danificado.txt"), conteudo);
         TFilePage arquivo;
         arquivo.SetFileName(Arquivo("danificado.txt"));

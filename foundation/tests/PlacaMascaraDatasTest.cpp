@@ -26,9 +26,16 @@ TEST(PlacaVeiculo, PadroesAntigoEMercosul)
         bool aceita;
         QString mensagem;
     } casos[] = {
-        {"ABC1234", true, {}}, {"ABC1D23", true, {}}, {" abc1d23 ", true, {}}, {"", true, {}}, {"   ", true, {}},
-        {"ABC1D2E", false, incompativel}, {"AB12345", false, incompativel}, {"ABCDEFG", false, incompativel},
-        {"ABC123", false, sete}, {"ABC12345", false, sete},
+        {"ABC1234", true, {}},
+        {"ABC1D23", true, {}},
+        {" abc1d23 ", true, {}},
+        {"", true, {}},
+        {"   ", true, {}},
+        {"ABC1D2E", false, incompativel},
+        {"AB12345", false, incompativel},
+        {"ABCDEFG", false, incompativel},
+        {"ABC123", false, sete},
+        {"ABC12345", false, sete},
     };
     TValidaPlacaVeiculo validador(QStringLiteral("LLL-NNNN"));
     for (const auto &c : casos) {
@@ -80,7 +87,7 @@ TEST(MascaraUtil, TelefoneNasDuasClasses)
         {"08001234567", "08001234567", "08001234567"},
         {"5511987654321", "(11)98765-4321", "55(11)98765-4321"},
         {"0212132345678", "(21)3234-5678", "021(21)3234-5678"},
-        {"12345", "", "12345"},   // no telephone number: empty from the mask class, the digits from the other
+        {"12345", "", "12345"}, // no telephone number: empty from the mask class, the digits from the other
     };
     for (const auto &c : casos) {
         EXPECT_EQ(TMascaraUtil::aplicaMascaraTelefone(QString::fromUtf8(c.numero)).toStdString(), c.mascaraUtil)
@@ -98,8 +105,8 @@ TEST(DateUtil, MontaDataComADataPadrao)
     } casos[] = {
         {"05/03", "05/03/2024"},     {"05/03/24", "05/03/2024"}, {"05/03/75", "05/03/1975"},
         {"05/03/60", "05/03/2060"},  {"05/03/61", "05/03/1961"}, {"5/3", "10/07/2024"},
-        {"31/02/2024", ""},          {"", "10/07/2024"},         {"05/03/024", "05/03/2024"}, {"05/03/999", "05/03/1999"},
-        {"29/02/2023", ""},
+        {"31/02/2024", ""},          {"", "10/07/2024"},         {"05/03/024", "05/03/2024"},
+        {"05/03/999", "05/03/1999"}, {"29/02/2023", ""},
     };
     for (const auto &c : casos)
         EXPECT_EQ(TDateUtil::MontaData(QString::fromUtf8(c.digitado), padrao).toStdString(), c.esperado) << c.digitado;
@@ -108,9 +115,7 @@ TEST(DateUtil, MontaDataComADataPadrao)
 
 TEST(DateUtil, DiferencasENomes)
 {
-    const auto t = [](int dia, int hora, int minuto) {
-        return Rtl::EncodeDateTime(2024, 3, dia, hora, minuto, 0, 0);
-    };
+    const auto t = [](int dia, int hora, int minuto) { return Rtl::EncodeDateTime(2024, 3, dia, hora, minuto, 0, 0); };
     EXPECT_EQ(TDateUtil::DiferencaEmMinutos(t(5, 10, 30), t(5, 10, 0)), 30);
     EXPECT_EQ(TDateUtil::DiferencaEmMinutos(t(5, 10, 0), t(5, 10, 30)), -30);
     EXPECT_EQ(TDateUtil::DiferencaEmMinutos(t(6, 0, 1), t(5, 23, 59)), 2);
@@ -156,10 +161,12 @@ TEST(DateUtil, ValidacoesDeDataEHora)
         const QString erro = MensagemDe([&] {
             EXPECT_TRUE(TDateUtil::ValidaPeriodo(p.ini, p.fim, "Data inicial", "Data final", p.ativa, p.igual));
         });
-        EXPECT_EQ(erro.toStdString(), *p.erro ? std::string(p.erro) : TestSupport::SemErro().toStdString()) << p.ini << " " << p.fim << " " << p.ativa << " " << p.igual;
+        EXPECT_EQ(erro.toStdString(), *p.erro ? std::string(p.erro) : TestSupport::SemErro().toStdString())
+            << p.ini << " " << p.fim << " " << p.ativa << " " << p.igual;
     }
-    EXPECT_EQ(MensagemDe([] { TDateUtil::ValidaHorario("10:00", "10:00", "Hora inicial", "Hora final", "Fim", false); }),
-              "Hora final deve ser maior que hora inicial.");
+    EXPECT_EQ(
+        MensagemDe([] { TDateUtil::ValidaHorario("10:00", "10:00", "Hora inicial", "Hora final", "Fim", false); }),
+        "Hora final deve ser maior que hora inicial.");
     EXPECT_TRUE(TDateUtil::ValidaHorario("09:00", "10:00", "Hora inicial", "Hora final", "Ini", false));
     EXPECT_TRUE(TDateUtil::ValidaHorario("10:00", "10:00", "Hora inicial", "Hora final", "Ini", true));
 }

@@ -153,8 +153,9 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
             EXPECT_EQ(f.SpeedButton2->toolTip(), QStringLiteral("Imprime Relatório"));
             // Three pages, each filled to its 10 lines.
             EXPECT_EQ(f.RichEdit1->document()->blockCount(), 30);
-            EXPECT_EQ(f.RichEdit1->document()->findBlockByNumber(10).text(), f.RichEdit1->document()->firstBlock().text()
-                                                                                     .replace(QLatin1String("0001"), QLatin1String("0002")));
+            EXPECT_EQ(
+                f.RichEdit1->document()->findBlockByNumber(10).text(),
+                f.RichEdit1->document()->firstBlock().text().replace(QLatin1String("0001"), QLatin1String("0002")));
             EXPECT_EQ(f.RichEdit1->document()->findBlockByNumber(23).text(), QStringLiteral("Linha 15 ação"));
 
             // Search: from after the selection, whatever the case.
@@ -262,11 +263,13 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
     EXPECT_TRUE(QFile::exists(Arquivo("relatorio.txt")));
 
     // Chosen pages only.
-    NaVisualizacao([](TPFPreview &f) {
-        EXPECT_EQ(f.RichEdit1->document()->blockCount(), 20);
-        EXPECT_TRUE(f.Texto().contains(QStringLiteral("Linha 20 ação")));
-        EXPECT_FALSE(f.Texto().contains(QStringLiteral("Linha 8 ação")));
-    }, executou);
+    NaVisualizacao(
+        [](TPFPreview &f) {
+            EXPECT_EQ(f.RichEdit1->document()->blockCount(), 20);
+            EXPECT_TRUE(f.Texto().contains(QStringLiteral("Linha 20 ação")));
+            EXPECT_FALSE(f.Texto().contains(QStringLiteral("Linha 8 ação")));
+        },
+        executou);
     EXPECT_TRUE(PFPrev::ShowPreview(Arquivo("relatorio.txt"), nullptr, QString(), QStringLiteral("1;3")));
     EXPECT_TRUE(executou);
 
@@ -288,8 +291,9 @@ TEST_F(PreviewTest, OpensAFinishedJobSearchesPagesAndPrintsAgain)
 
 TEST_F(PreviewTest, KeepsTheReportSettingsInATransactionOfItsOwn)
 {
-    Conn().ExecSQL(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMANHOFORM) "
-                                  "VALUES ('FAT', 'FCADPAIS', 0, '*DEFAULT*', 66)"));
+    Conn().ExecSQL(
+        QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMANHOFORM) "
+                       "VALUES ('FAT', 'FCADPAIS', 0, '*DEFAULT*', 66)"));
     // The caller has work of its own open.
     Conn().StartTransaction();
     Conn().ExecSQL(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL) "
@@ -370,8 +374,9 @@ TEST_F(PreviewTest, KeepsTheReportSettingsInATransactionOfItsOwn)
 
 TEST_F(PreviewTest, FailedSaveIsReportedAndLeavesTheCallerAlone)
 {
-    Conn().ExecSQL(QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMANHOFORM) "
-                                  "VALUES ('FAT', 'FCADPAIS', 0, '*DEFAULT*', 66)"));
+    Conn().ExecSQL(
+        QStringLiteral("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, NUMERORELATORIO, CONFIGLOCAL, TAMANHOFORM) "
+                       "VALUES ('FAT', 'FCADPAIS', 0, '*DEFAULT*', 66)"));
     Conn().StartTransaction();
     Conn().ExecSQL(QStringLiteral("UPDATE RELATORP SET TAMANHOFORM = 70 WHERE OPCAOMENU = 'FCADPAIS'"));
 
@@ -440,7 +445,7 @@ TEST(PreviewTexto, PrintsTheFileOrTheSelection)
     const QString longa1(200, QLatin1Char('a')), longa2(200, QLatin1Char('b'));
     const struct {
         const char *Nome;
-        int Inicio, Fim;   // selection in the text; -1: none
+        int Inicio, Fim; // selection in the text; -1: none
         bool Pergunta;
         QByteArray Porta;
     } casos[] = {

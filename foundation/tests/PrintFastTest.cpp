@@ -19,7 +19,10 @@ using TestSupport::LeArquivo;
 
 namespace {
 
-QByteArray sp(int n) { return QByteArray(n, ' '); }
+QByteArray sp(int n)
+{
+    return QByteArray(n, ' ');
+}
 
 int paginasDoPdf(const QByteArray &pdf)
 {
@@ -66,10 +69,12 @@ TEST_F(PrintFastTest, SendsEachPrinterKindsControlCodes)
         const char *Codigos;
     } casos[] = {
         {printfast::pfPadraoIBM, "0F|12|1E35|1E30|1E32|1E30|1B45|1B46|1B5701|1B5700|1B30|1B32|0C|1B43"},
-        {printfast::pfDeskjet500, "ESC(s16.67H|ESC(s10H|ESC(s16.67H|ESC(s10H|ESC(s12H|ESC(s10H|ESC(s3B|ESC(s-3B|"
-                                  "ESC(s3B|ESC(s-3B|ESC(s1P|ESC(s0P|0C|1B43"},
-        {printfast::pfDeskjet600, "ESC(s16.67H|ESC(s10H|ESC(s20H|ESC(s10H|ESC(s12H|ESC(s10H|ESC(s3B|ESC(s-3B|"
-                                  "ESC(s3B|ESC(s-3B|ESC(s1P|ESC(s0P|0C|1B43"},
+        {printfast::pfDeskjet500,
+         "ESC(s16.67H|ESC(s10H|ESC(s16.67H|ESC(s10H|ESC(s12H|ESC(s10H|ESC(s3B|ESC(s-3B|"
+         "ESC(s3B|ESC(s-3B|ESC(s1P|ESC(s0P|0C|1B43"},
+        {printfast::pfDeskjet600,
+         "ESC(s16.67H|ESC(s10H|ESC(s20H|ESC(s10H|ESC(s12H|ESC(s10H|ESC(s3B|ESC(s-3B|"
+         "ESC(s3B|ESC(s-3B|ESC(s1P|ESC(s0P|0C|1B43"},
         {printfast::pfRima, "0F|12|1B5B05|1B5B00|1B5B02|1B5B01|1B45|1B46|1B5701|1B5700|1B30|1B32|0C|1B43"},
         {printfast::pfEpson9pinos, "0F|12|1B4D0F|1B50|1B4D|1B50|1B45|1B46|1B5701|1B5700|1B30|1B32|0C|1B43"},
         {printfast::pfEmiliaPS, "0F|12|1E35|1E30|1E32|1E30|1B67|1B68|1B5701|1B5700|1B30|1B32|0C|1B43"},
@@ -120,7 +125,7 @@ TEST_F(PrintFastTest, PrintsAReportWithHeadersPagesAndCodes)
     EXPECT_EQ(pf.PCol(), 2);
     pf.ImprString(printfast::CodigosControle()[printfast::LigaExpandido], QStringLiteral("1,50"), 10, true);
     EXPECT_EQ(pf.PCol(), 0);
-    pf.ImprString(QString(), QStringLiteral("Dois"), 5, true);   // fills page 1: page 2 starts at once
+    pf.ImprString(QString(), QStringLiteral("Dois"), 5, true); // fills page 1: page 2 starts at once
     EXPECT_EQ(pf.PageNumber(), 2);
     EXPECT_EQ(pf.LineNumber(), 7);
     pf.ImprString(QString(), QStringLiteral("Três"), 0, true);
@@ -129,14 +134,16 @@ TEST_F(PrintFastTest, PrintsAReportWithHeadersPagesAndCodes)
     EXPECT_EQ(respostas.Count(), 0);
 
     const auto cabecalho = [](const char *pagina) {
-        return sp(17) + "Rela\x87\xC6o" + sp(4) + "P\xA0gina:" + sp(1) + pagina + "\r\n" +   // line 1
-               "Esq" + sp(34) + "Dir\r\n" +                                                  // line 2
-               sp(17) + "Quarta" + sp(17) + "\r\n" +                                         // line 4 (3 is empty)
-               "\r\n" +                                                                     // before the columns
-               "C\xA2" "d" + sp(7) + "Descri\x87\xC6o\r\n" + QByteArray(40, '-') + "\r\n";
+        return sp(17) + "Rela\x87\xC6o" + sp(4) + "P\xA0gina:" + sp(1) + pagina + "\r\n" + // line 1
+            "Esq" + sp(34) + "Dir\r\n" +                                                   // line 2
+            sp(17) + "Quarta" + sp(17) + "\r\n" +                                          // line 4 (3 is empty)
+            "\r\n" +                                                                       // before the columns
+            "C\xA2"
+            "d" +
+            sp(7) + "Descri\x87\xC6o\r\n" + QByteArray(40, '-') + "\r\n";
     };
     const QByteArray esperado = QByteArray("\x1B\x45") + cabecalho("0001") + "Um" + "\x1B\x57\x01" + sp(8) +
-                                "1,50\r\n" + sp(5) + "Dois\r\n" + "\x0C" + cabecalho("0002") + "Tr\x88s\r\n" + "\x0C";
+        "1,50\r\n" + sp(5) + "Dois\r\n" + "\x0C" + cabecalho("0002") + "Tr\x88s\r\n" + "\x0C";
     EXPECT_EQ(LeArquivo(Arquivo("porta.prn")), esperado);
 
     // The page file keeps the lines as composed: no codes, letters unconverted (WIN1252).
@@ -144,13 +151,15 @@ TEST_F(PrintFastTest, PrintsAReportWithHeadersPagesAndCodes)
         const QByteArray n = QByteArray::number(p);
         const QByteArray chave = "[Pag" + n + ",Lin";
         return "[Pag" + n + " INICIO]\r\n" + chave + "1]=" + sp(17) + "Rela\xE7\xE3o" + sp(4) + "P\xE1gina:" + sp(1) +
-               "000" + n + "\r\n" + chave + "2]=Esq" + sp(34) + "Dir\r\n" + chave + "3]=" + sp(17) + "Quarta" + sp(17) +
-               "\r\n" + chave + "4]=\r\n" + chave + "5]=C\xF3" "d" + sp(7) + "Descri\xE7\xE3o\r\n" + chave + "6]=" +
-               QByteArray(40, '-') + "\r\n";
+            "000" + n + "\r\n" + chave + "2]=Esq" + sp(34) + "Dir\r\n" + chave + "3]=" + sp(17) + "Quarta" + sp(17) +
+            "\r\n" + chave + "4]=\r\n" + chave +
+            "5]=C\xF3"
+            "d" +
+            sp(7) + "Descri\xE7\xE3o\r\n" + chave + "6]=" + QByteArray(40, '-') + "\r\n";
     };
     EXPECT_EQ(LeArquivo(Arquivo("job.txt")),
-              paginaNoArquivo(1) + "[Pag1,Lin7]=Um" + sp(8) + "1,50\r\n[Pag1,Lin8]=" + sp(5) + "Dois\r\n[Pag1 FIM]\r\n" +
-                  paginaNoArquivo(2) + "[Pag2,Lin7]=Tr\xEAs\r\n[Pag2 FIM]\r\n");
+              paginaNoArquivo(1) + "[Pag1,Lin7]=Um" + sp(8) + "1,50\r\n[Pag1,Lin8]=" + sp(5) +
+                  "Dois\r\n[Pag1 FIM]\r\n" + paginaNoArquivo(2) + "[Pag2,Lin7]=Tr\xEAs\r\n[Pag2 FIM]\r\n");
 
     // The kept content: an empty line is one blank, and the last page is filled up to QtLines.
     const Rtl::TStringList &conteudo = pf.ConteudoRelatorio();
@@ -169,15 +178,16 @@ TEST_F(PrintFastTest, ConvertsAccentsForCodePage850)
     pf.setPageHeader(false);
     ASSERT_TRUE(pf.IniciaImpr());
     pf.ImprString(QString(), QStringLiteral("áÁãÃâÂäÄàÀéÉêÊëËíÍîÎïÏóÓõÕôÔöÖúÚûÛüÜçÇñÑªº"), 0, true);
-    pf.ImprString(QString(), QStringLiteral("ÿ€→ok"), 0, true);   // outside the table: as WIN1252, else "?"
+    pf.ImprString(QString(), QStringLiteral("ÿ€→ok"), 0, true); // outside the table: as WIN1252, else "?"
     pf.FimImpr();
-    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")).toHex(' ').toStdString(),
-              QByteArray::fromHex("A0B5C6C783B6848E85B78290 88D289D3A1D68CD78BD8A2E0E4E593E29499A3E996EA819A8780A4A5A6A7"
-                                  "0D0A FF803F6F6B0D0A")
-                  .toHex(' ')
-                  .toStdString());
-    EXPECT_EQ(pf.ConvASC(QStringLiteral("São Tomé")), QString(QStringLiteral("S")) + QChar(0xC6) +
-                                                          QStringLiteral("o Tom") + QChar(0x201A));
+    EXPECT_EQ(
+        LeArquivo(Arquivo("porta.prn")).toHex(' ').toStdString(),
+        QByteArray::fromHex("A0B5C6C783B6848E85B78290 88D289D3A1D68CD78BD8A2E0E4E593E29499A3E996EA819A8780A4A5A6A7"
+                            "0D0A FF803F6F6B0D0A")
+            .toHex(' ')
+            .toStdString());
+    EXPECT_EQ(pf.ConvASC(QStringLiteral("São Tomé")),
+              QString(QStringLiteral("S")) + QChar(0xC6) + QStringLiteral("o Tom") + QChar(0x201A));
 }
 
 TEST_F(PrintFastTest, PlacesTextsAndLines)
@@ -188,15 +198,14 @@ TEST_F(PrintFastTest, PlacesTextsAndLines)
     pf.setForcarGuardarConteudo(true);
     ASSERT_TRUE(pf.IniciaImpr());
     pf.ImprString(QString(), QStringLiteral("abcdef"), 0, false);
-    pf.ImprString(QString(), QStringLiteral("X"), 3, false);   // left of the last text: follows it
-    pf.ImprString(QString(), QStringLiteral("Y"), 6, true);    // counted from column 3 + 1
-    pf.ImprString(QString(), QString(), 0, true);              // an empty line
+    pf.ImprString(QString(), QStringLiteral("X"), 3, false); // left of the last text: follows it
+    pf.ImprString(QString(), QStringLiteral("Y"), 6, true);  // counted from column 3 + 1
+    pf.ImprString(QString(), QString(), 0, true);            // an empty line
     pf.Say(4, 5, QStringLiteral("abc"));
-    pf.Say(1, 0, QStringLiteral("x"));                         // behind the current line: a new page
+    pf.Say(1, 0, QStringLiteral("x")); // behind the current line: a new page
     pf.ImprString(QString(), QString(), 0, true);
     pf.FimImpr();
-    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")),
-              QByteArray("abcdefX  Y\r\n\r\n\r\n\r\n     abc\x0C\r\nx\r\n"));
+    EXPECT_EQ(LeArquivo(Arquivo("porta.prn")), QByteArray("abcdefX  Y\r\n\r\n\r\n\r\n     abc\x0C\r\nx\r\n"));
     EXPECT_EQ(LeArquivo(Arquivo("job.txt")),
               QByteArray("[Pag1 INICIO]\r\n[Pag1,Lin0]=abcdefX  Y\r\n[Pag1,Lin1]=\r\n[Pag1,Lin2]=\r\n[Pag1,Lin3]=\r\n"
                          "[Pag1 FIM]\r\n[Pag2 INICIO]\r\n[Pag2,Lin0]=     abc\r\n[Pag2,Lin1]=x\r\n[Pag2 FIM]\r\n"));
@@ -210,7 +219,7 @@ TEST_F(PrintFastTest, HeaderEdges)
     TPrintFast pf;
     Prepara(pf);
     pf.setPageWidth(10);
-    pf.HeaderData().Title1 = QStringLiteral("Título comprido");   // wider than the page
+    pf.HeaderData().Title1 = QStringLiteral("Título comprido"); // wider than the page
     pf.HeaderData().PrintPageNumber = false;
     pf.setQtLines(0);
     ASSERT_TRUE(pf.IniciaImpr());
@@ -303,8 +312,11 @@ TEST_F(PrintFastTest, Helpers)
     const struct {
         const char *Porta;
         const char *Dispositivo;
-    } portas[] = {{"LPT1", "/dev/lp0"}, {"lpt3:", "/dev/lp2"}, {"COM2", "/dev/ttyS1"},
-                  {"/tmp/saida.prn", "/tmp/saida.prn"}, {"LPT10", "LPT10"}};
+    } portas[] = {{"LPT1", "/dev/lp0"},
+                  {"lpt3:", "/dev/lp2"},
+                  {"COM2", "/dev/ttyS1"},
+                  {"/tmp/saida.prn", "/tmp/saida.prn"},
+                  {"LPT10", "LPT10"}};
     for (const auto &p : portas)
         EXPECT_EQ(printfast::DispositivoDaPorta(QString::fromLatin1(p.Porta)), QString::fromLatin1(p.Dispositivo));
     EXPECT_TRUE(printfast::EhImpressoraPlataforma(QString()));
@@ -315,7 +327,7 @@ TEST_F(PrintFastTest, PortStatus)
 {
     const struct {
         quint8 Status;
-        const char *Erro;   // null: ready
+        const char *Erro; // null: ready
     } casos[] = {
         {0x90, nullptr},
         {0xD0, nullptr},
@@ -341,7 +353,7 @@ TEST_F(PrintFastTest, PortStatus)
     }
     TPrintFast pf;
     pf.setPrinterPort(Arquivo("porta.prn"));
-    EXPECT_EQ(pf.SetPrinterOn(), 0);   // only parallel ports report a status
+    EXPECT_EQ(pf.SetPrinterOn(), 0); // only parallel ports report a status
     if (!QFileInfo::exists(QStringLiteral("/dev/lp8"))) {
         pf.setPrinterPort(QStringLiteral("LPT9"));
         EXPECT_THROW(pf.SetPrinterOn(), printfast::EDirectError);
@@ -379,9 +391,10 @@ TEST_F(PrintFastTest, OutputThatCannotBeOpened)
     const auto dialogos = respostas.Dialogs();
     ASSERT_EQ(dialogos.size(), 2u);
     EXPECT_EQ(dialogos[0].Type, Ui::TMsgDlgType::mtInformation);
-    EXPECT_EQ(dialogos[0].Text, QStringLiteral("Atenção!!! O sistema está tentando criar os arquivos utilizados pela "
-                                               "impressora em um Diretório Inválido !\rVerifique se a pasta "
-                                               "\"/PlovwinCs/Tmp/\" existe em sua unidade local."));
+    EXPECT_EQ(dialogos[0].Text,
+              QStringLiteral("Atenção!!! O sistema está tentando criar os arquivos utilizados pela "
+                             "impressora em um Diretório Inválido !\rVerifique se a pasta "
+                             "\"/PlovwinCs/Tmp/\" existe em sua unidade local."));
     EXPECT_EQ(dialogos[1].Text, QStringLiteral("Impressora sendo utilizada ou não pronta."));
 }
 
@@ -398,7 +411,7 @@ TEST_F(PrintFastTest, ThermalJobIsCopiedToThePort)
     EXPECT_TRUE(arquivoImpressao.startsWith(Arquivo("job.")));
     pf.ImprString(QString(), QStringLiteral("Cupom"), 0, true);
     pf.Ejeta();
-    EXPECT_TRUE(LeArquivo(Arquivo("termica.prn")).isEmpty());   // nothing until the job ends
+    EXPECT_TRUE(LeArquivo(Arquivo("termica.prn")).isEmpty()); // nothing until the job ends
     pf.FimImpr();
     EXPECT_EQ(LeArquivo(Arquivo("termica.prn")), QByteArray("Cupom\r\n\x1B\x69"));
     EXPECT_EQ(respostas.LastText(), "Printed Termic");
@@ -421,7 +434,7 @@ TEST_F(PrintFastTest, JobsForThePlatformPrinterArePrinted)
     qputenv("TMPDIR", FDir.path().toLocal8Bit());
     const struct {
         const char *Nome;
-        bool PeloWindows;   // Windows style with the preview off, or just no port
+        bool PeloWindows; // Windows style with the preview off, or just no port
     } casos[] = {{"windows", true}, {"sem_porta", false}};
     for (const auto &c : casos) {
         Ui::TScriptedAnswerer respostas;
@@ -434,13 +447,15 @@ TEST_F(PrintFastTest, JobsForThePlatformPrinterArePrinted)
         pf.setQtLines(20);
         ASSERT_TRUE(pf.IniciaImpr()) << c.Nome;
         const QString arquivoImpressao = printfast::ArquivoImpressao();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("/PlovWinCs/Tmp/\\d{8}\\.\\d{2}$")).match(arquivoImpressao).hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("/PlovWinCs/Tmp/\\d{8}\\.\\d{2}$")).match(arquivoImpressao).hasMatch())
             << qPrintable(arquivoImpressao);
         EXPECT_TRUE(QFile::exists(arquivoImpressao));
         pf.ImprComo(printfast::CodigosControle()[printfast::LigaNegrito]);
         for (int i = 1; i <= 30; ++i)
-            pf.ImprString(printfast::CodigosControle()[printfast::LigaExpandido], QStringLiteral("linha %1").arg(i), 2, true);
-        if (c.PeloWindows)   // printing through the driver: no codes at all
+            pf.ImprString(printfast::CodigosControle()[printfast::LigaExpandido], QStringLiteral("linha %1").arg(i), 2,
+                          true);
+        if (c.PeloWindows) // printing through the driver: no codes at all
             EXPECT_FALSE(LeArquivo(arquivoImpressao).contains('\x1B')) << c.Nome;
         pf.Ejeta();
         pf.FimImpr();
@@ -469,7 +484,8 @@ TEST_F(PrintFastTest, JobsForThePlatformPrinterArePrinted)
     pf.FimImpr();
     ASSERT_EQ(respostas.Count(), 1);
     EXPECT_EQ(respostas.Dialogs()[0].Type, Ui::TMsgDlgType::mtWarning);
-    EXPECT_TRUE(respostas.LastText().startsWith(QStringLiteral("O relatório não foi impresso.\r"))) << qPrintable(respostas.LastText());
+    EXPECT_TRUE(respostas.LastText().startsWith(QStringLiteral("O relatório não foi impresso.\r")))
+        << qPrintable(respostas.LastText());
 }
 
 TEST_F(PrintFastTest, JobInMemoryOnly)

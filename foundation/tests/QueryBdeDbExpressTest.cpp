@@ -75,7 +75,7 @@ TEST_F(QueryWrapperTest, BuiltStatementsRunWithParameters)
 TEST_F(QueryWrapperTest, OpenRereadsAndNavigation)
 {
     TQueryBdeDbExpress q(&Conn());
-    EXPECT_TRUE(q.IsEmpty());   // closed
+    EXPECT_TRUE(q.IsEmpty()); // closed
     q.SQL().setText("select count(*) as N from CLIENTE_TESTE");
     q.Open();
     EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
@@ -119,11 +119,12 @@ TEST_F(QueryWrapperTest, MetadataTests)
 
 TEST_F(QueryWrapperTest, StoredProcedureOutput)
 {
-    Db::ExecuteScript(Conn(), "create generator G_NUMORD_TESTE;\n"
-                              "set term ^ ;\n"
-                              "create procedure PGERANUMORD_TESTE returns (NUM integer) as\n"
-                              "begin NUM = gen_id(G_NUMORD_TESTE, 1); end ^\n"
-                              "set term ; ^\n");
+    Db::ExecuteScript(Conn(),
+                      "create generator G_NUMORD_TESTE;\n"
+                      "set term ^ ;\n"
+                      "create procedure PGERANUMORD_TESTE returns (NUM integer) as\n"
+                      "begin NUM = gen_id(G_NUMORD_TESTE, 1); end ^\n"
+                      "set term ; ^\n");
     TStoredProcBdeDbExpress sp(&Conn());
     sp.setStoredProcName("PGERANUMORD_TESTE");
     sp.ExecProc();

@@ -4,10 +4,10 @@
 #include "tests/support/TestSupport.h"
 
 using Rtl::EncodeDate;
+using TestSupport::MensagemDe;
 using URegimeEspecial::TColRegimeEspecial;
 using URegimeEspecial::TRegimeEspecial;
 using URegimeEspecialDao::TRegimeEspecialDao;
-using TestSupport::MensagemDe;
 
 namespace {
 
@@ -114,12 +114,19 @@ TEST_F(RegimeEspecialTest, RegimeOfKindOneValidAtADate)
     const struct {
         const char *Empresa;
         const char *Data;
-        const char *Codigo;   // empty: none
+        const char *Codigo; // empty: none
     } casos[] = {
-        {"01", "", "TIPO1"},          {"01", "   ", "TIPO1"},        {"01", "15/03/2024", "TIPO1"},
-        {"01", "10/03/2024", "TIPO1"}, {"01", " 20/03/2024 ", "TIPO1"}, {"01", "09/03/2024", ""},
-        {"01", "21/03/2024", ""},      {"01", "15/06/2026", ""},       {"02", "", ""},
-        {"02", "01/01/2025", ""},      {"03", "", ""},
+        {"01", "", "TIPO1"},
+        {"01", "   ", "TIPO1"},
+        {"01", "15/03/2024", "TIPO1"},
+        {"01", "10/03/2024", "TIPO1"},
+        {"01", " 20/03/2024 ", "TIPO1"},
+        {"01", "09/03/2024", ""},
+        {"01", "21/03/2024", ""},
+        {"01", "15/06/2026", ""},
+        {"02", "", ""},
+        {"02", "01/01/2025", ""},
+        {"03", "", ""},
     };
     for (const auto &c : casos) {
         const auto r = dao.FRetornaCodEmpresa(QString::fromUtf8(c.Empresa), QString::fromUtf8(c.Data));

@@ -19,15 +19,37 @@ TEST(RegioesTest, RegiaoDeCadaSiglaSemDistinguirCaixa)
         const char *Uf;
         TRegioes Regiao;
     } casos[] = {
-        {"PR", tpSul},        {"sc", tpSul},        {"Rs", tpSul},        {"MG", tpSudeste},
-        {"sp", tpSudeste},    {"RJ", tpSudeste},    {"es", tpSudeste},    {"RR", tpNorte},
-        {"RO", tpNorte},      {"AP", tpNorte},      {"AM", tpNorte},      {"PA", tpNorte},
-        {"AC", tpNorte},      {"to", tpNorte},      {"MA", tpNordeste},   {"RN", tpNordeste},
-        {"CE", tpNordeste},   {"PI", tpNordeste},   {"BA", tpNordeste},   {"PB", tpNordeste},
-        {"PE", tpNordeste},   {"AL", tpNordeste},   {"se", tpNordeste},   {"MT", tpCentroOeste},
-        {"MS", tpCentroOeste}, {"GO", tpCentroOeste}, {"DF", tpCentroOeste},
+        {"PR", tpSul},
+        {"sc", tpSul},
+        {"Rs", tpSul},
+        {"MG", tpSudeste},
+        {"sp", tpSudeste},
+        {"RJ", tpSudeste},
+        {"es", tpSudeste},
+        {"RR", tpNorte},
+        {"RO", tpNorte},
+        {"AP", tpNorte},
+        {"AM", tpNorte},
+        {"PA", tpNorte},
+        {"AC", tpNorte},
+        {"to", tpNorte},
+        {"MA", tpNordeste},
+        {"RN", tpNordeste},
+        {"CE", tpNordeste},
+        {"PI", tpNordeste},
+        {"BA", tpNordeste},
+        {"PB", tpNordeste},
+        {"PE", tpNordeste},
+        {"AL", tpNordeste},
+        {"se", tpNordeste},
+        {"MT", tpCentroOeste},
+        {"MS", tpCentroOeste},
+        {"GO", tpCentroOeste},
+        {"DF", tpCentroOeste},
         // No state: counted as South.
-        {"", tpSul},          {"XX", tpSul},        {"SPX", tpSul},
+        {"", tpSul},
+        {"XX", tpSul},
+        {"SPX", tpSul},
     };
     for (const auto &c : casos) {
         const QString uf = QString::fromLatin1(c.Uf);
@@ -101,15 +123,15 @@ TEST_F(PaisesTest, ErrosDeGravacaoComONomeDoDaoENadaPerdido)
     ASSERT_TRUE(dao.Insere(*Pais(QStringLiteral("1058"), QStringLiteral("BRASIL"))));
 
     const QString duplicado = MensagemDe([&] { dao.Insere(*Pais(QStringLiteral("1058"), QStringLiteral("OUTRO"))); });
-    EXPECT_TRUE(duplicado.startsWith(
-        QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TPaisesDao.\rMotivo: ")))
+    EXPECT_TRUE(
+        duplicado.startsWith(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TPaisesDao.\rMotivo: ")))
         << duplicado.toStdString();
     EXPECT_GT(duplicado.size(), 70);
 
     // A name longer than the column is refused, the stored one is kept.
     const QString longo = MensagemDe([&] { dao.Update(*Pais(QStringLiteral("1058"), QString(60, QLatin1Char('X')))); });
-    EXPECT_TRUE(longo.startsWith(
-        QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da TPaisesDao.\rMotivo: ")))
+    EXPECT_TRUE(
+        longo.startsWith(QStringLiteral("Ocorreu um erro ao tentar atualizar os dados da TPaisesDao.\rMotivo: ")))
         << longo.toStdString();
     EXPECT_EQ(dao.Retorna(QStringLiteral("1058"))->Nomepais(), QStringLiteral("BRASIL"));
 

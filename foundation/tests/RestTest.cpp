@@ -16,13 +16,13 @@
 using Model::REST::TRESTBodyType;
 using Model::REST::TRESTRequestDTO;
 using Model::REST::TRESTRequestType;
+using TestSupport::MensagemDe;
 using TestSupport::THttpRequest;
 using TestSupport::THttpResponse;
 using TestSupport::THttpTestServer;
 using Util::JSON::TJSONParser;
 using Util::REST::TRESTBuilder;
 using Util::REST::TRESTExecutor;
-using TestSupport::MensagemDe;
 
 namespace {
 
@@ -40,8 +40,11 @@ TEST_F(RestTest, BuilderDefaultsAndTrimming)
     EXPECT_EQ(b.Dados().BodyType, TRESTBodyType::BodyTextPlain);
     EXPECT_TRUE(b.Dados().BaseURL.isEmpty());
 
-    b.UrlBase(QStringLiteral("  http://h:1 ")).Rota(QStringLiteral(" /x\t")).Parametros(QStringLiteral(" a=1 "))
-        .Autenticacao(QStringLiteral(" Bearer k ")).CorpoJSON(QStringLiteral(" {\"a\":1}\r\n"));
+    b.UrlBase(QStringLiteral("  http://h:1 "))
+        .Rota(QStringLiteral(" /x\t"))
+        .Parametros(QStringLiteral(" a=1 "))
+        .Autenticacao(QStringLiteral(" Bearer k "))
+        .CorpoJSON(QStringLiteral(" {\"a\":1}\r\n"));
     EXPECT_EQ(b.Dados().BaseURL, "http://h:1");
     EXPECT_EQ(b.Dados().Endpoint, "/x");
     EXPECT_EQ(b.Dados().Parameters, "a=1");
@@ -63,8 +66,10 @@ TEST_F(RestTest, ExecutorRefusesIncompleteRequests)
         const char *Mensagem;
     } casos[] = {
         {QString(), QStringLiteral("/"), TRESTRequestType::RequestGET, "URL base da requisição não foi informada."},
-        {QStringLiteral("http://h"), QStringLiteral("  "), TRESTRequestType::RequestGET, "Rota da requisição não foi informado."},
-        {QStringLiteral("http://h"), QStringLiteral("/"), TRESTRequestType::RequestNone, "Tipo da requisição não foi informado."},
+        {QStringLiteral("http://h"), QStringLiteral("  "), TRESTRequestType::RequestGET,
+         "Rota da requisição não foi informado."},
+        {QStringLiteral("http://h"), QStringLiteral("/"), TRESTRequestType::RequestNone,
+         "Tipo da requisição não foi informado."},
     };
     for (const auto &c : casos) {
         TRESTBuilder b;
@@ -77,7 +82,8 @@ TEST_F(RestTest, ExecutorRefusesIncompleteRequests)
 
 TEST_F(RestTest, AnswerIsUnavailableBeforeExecution)
 {
-    auto ex = TRESTBuilder().UrlBase(QStringLiteral("http://127.0.0.1:1")).Tipo(TRESTRequestType::RequestGET).GeraExecutor();
+    auto ex =
+        TRESTBuilder().UrlBase(QStringLiteral("http://127.0.0.1:1")).Tipo(TRESTRequestType::RequestGET).GeraExecutor();
     EXPECT_FALSE(ex->RespostaPronta());
     EXPECT_EQ(MensagemDe([&] { ex->CodigoResposta(); }),
               QStringLiteral("Erro ao requisitar código da resposta REST: a requisição não foi executada."));
@@ -141,7 +147,10 @@ TEST_F(RestTest, NonJsonBodiesTravelAsTheBodyParameter)
     const QString texto = QStringLiteral("a&b=c ção");
     for (const auto &c : casos) {
         TRESTBuilder b;
-        b.Tipo(c.Tipo).UrlBase(servidor.Url()).Rota(QStringLiteral("/r")).Parametros(QStringLiteral("k=1"))
+        b.Tipo(c.Tipo)
+            .UrlBase(servidor.Url())
+            .Rota(QStringLiteral("/r"))
+            .Parametros(QStringLiteral("k=1"))
             .CorpoTextoPlano(texto);
         auto ex = b.GeraExecutor();
         ex->Executa();
@@ -176,7 +185,8 @@ TEST_F(RestTest, ContentTypeAndStatusOfTheAnswer)
         {500, "text/plain", "falhou", TRESTBodyType::BodyTextPlain, QStringLiteral("falhou"), true},
         {400, "application/json", R"({"erro":1})", TRESTBodyType::BodyJSON, QStringLiteral(R"({"erro":1})"), true},
         {401, "text/plain", "negado", TRESTBodyType::BodyTextPlain, QStringLiteral("negado"), true},
-        {200, "application/x-www-form-urlencoded", "a=1", TRESTBodyType::BodyFormURLEncoded, QStringLiteral("a=1"), false},
+        {200, "application/x-www-form-urlencoded", "a=1", TRESTBodyType::BodyFormURLEncoded, QStringLiteral("a=1"),
+         false},
         {200, "TEXT/HTML; charset=ISO-8859-1", "p\xe3o", TRESTBodyType::BodyTextHTML, QStringLiteral("pão"), false},
         {204, "", "", TRESTBodyType::BodyTextPlain, QString(), false},
         // A redirection without a place to go is handed back, not followed.
@@ -185,7 +195,8 @@ TEST_F(RestTest, ContentTypeAndStatusOfTheAnswer)
         {200, "application/json", "<<nada>>", TRESTBodyType::BodyJSON, QStringLiteral("<<nada>>"), false},
     };
     for (const auto &c : casos) {
-        THttpTestServer servidor([&c](const THttpRequest &) { return THttpResponse::Text(c.Status, c.Corpo, c.TipoConteudo); });
+        THttpTestServer servidor(
+            [&c](const THttpRequest &) { return THttpResponse::Text(c.Status, c.Corpo, c.TipoConteudo); });
         auto ex = TRESTBuilder().Tipo(TRESTRequestType::RequestGET).UrlBase(servidor.Url()).GeraExecutor();
         ex->Executa();
         EXPECT_EQ(ex->CodigoResposta(), c.Status) << qPrintable(ex->CorpoResposta());
@@ -207,7 +218,7 @@ TEST_F(RestTest, TransportFailuresComeBackAsStatus400)
     const struct {
         const char *Nome;
         QString Url;
-        const char *Motivo;   // part of the reason, empty when any will do
+        const char *Motivo; // part of the reason, empty when any will do
     } casos[] = {
         {"recusada", QStringLiteral("http://127.0.0.1:%1").arg(TestSupport::ClosedPort()), ""},
         {"sem resposta", mudo.Url(), "tempo limite de 400 ms esgotado"},
@@ -219,14 +230,19 @@ TEST_F(RestTest, TransportFailuresComeBackAsStatus400)
     for (const auto &c : casos) {
         QElapsedTimer relogio;
         relogio.start();
-        auto ex = TRESTBuilder().Tipo(TRESTRequestType::RequestGET).UrlBase(c.Url).Rota(QStringLiteral("/passwd")).GeraExecutor();
+        auto ex = TRESTBuilder()
+                      .Tipo(TRESTRequestType::RequestGET)
+                      .UrlBase(c.Url)
+                      .Rota(QStringLiteral("/passwd"))
+                      .GeraExecutor();
         ASSERT_NO_THROW(ex->Executa()) << c.Nome;
         EXPECT_LT(relogio.elapsed(), 5000) << c.Nome;
         EXPECT_EQ(ex->CodigoResposta(), 400) << c.Nome;
         EXPECT_EQ(ex->TipoCorpoResposta(), TRESTBodyType::BodyTextPlain) << c.Nome;
         EXPECT_TRUE(ex->RetornouErro());
         const QString corpo = ex->CorpoResposta();
-        EXPECT_TRUE(corpo.startsWith(QStringLiteral("Erro ao realizar requisição: "))) << c.Nome << ": " << qPrintable(corpo);
+        EXPECT_TRUE(corpo.startsWith(QStringLiteral("Erro ao realizar requisição: ")))
+            << c.Nome << ": " << qPrintable(corpo);
         EXPECT_GT(corpo.size(), QStringLiteral("Erro ao realizar requisição: ").size()) << c.Nome;
         EXPECT_TRUE(corpo.contains(QString::fromUtf8(c.Motivo))) << c.Nome << ": " << qPrintable(corpo);
     }
@@ -249,9 +265,12 @@ TEST_F(RestTest, ExecutorTimeOutOverridesTheDefault)
 TEST_F(RestTest, JsonBodyThatDoesNotParseIsRefusedBeforeSending)
 {
     THttpTestServer servidor;
-    for (const QString &corpo : {QStringLiteral("{\"a\":"), QStringLiteral("{} {}"), QStringLiteral("1,2"), QStringLiteral("nada")}) {
-        auto ex = TRESTBuilder().Tipo(TRESTRequestType::RequestPOST).UrlBase(servidor.Url()).CorpoJSON(corpo).GeraExecutor();
-        EXPECT_TRUE(MensagemDe([&] { ex->Executa(); }).startsWith(QStringLiteral("Corpo JSON da requisição inválido: ")))
+    for (const QString &corpo :
+         {QStringLiteral("{\"a\":"), QStringLiteral("{} {}"), QStringLiteral("1,2"), QStringLiteral("nada")}) {
+        auto ex =
+            TRESTBuilder().Tipo(TRESTRequestType::RequestPOST).UrlBase(servidor.Url()).CorpoJSON(corpo).GeraExecutor();
+        EXPECT_TRUE(
+            MensagemDe([&] { ex->Executa(); }).startsWith(QStringLiteral("Corpo JSON da requisição inválido: ")))
             << qPrintable(corpo);
         EXPECT_FALSE(ex->RespostaPronta());
     }
@@ -279,7 +298,8 @@ TEST_F(RestTest, HeaderValuesWithControlCharactersAreRefusedBeforeSending)
         dados.Authorization = QString::fromLatin1(c.Autorizacao);
         dados.UserAgent = QString::fromLatin1(c.Agente);
         EXPECT_EQ(MensagemDe([&] { BO::REST::TRESTBO::Request(dados); }),
-                  QStringLiteral("Valor do cabeçalho %1 inválido: contém caracteres de controle.").arg(QLatin1String(c.Cabecalho)));
+                  QStringLiteral("Valor do cabeçalho %1 inválido: contém caracteres de controle.")
+                      .arg(QLatin1String(c.Cabecalho)));
     }
     EXPECT_TRUE(servidor.Requests().isEmpty());
 }
@@ -317,11 +337,13 @@ TEST(JsonParserTest, FieldsByPath)
     const struct {
         const char *Caminho, *Valor;
     } casos[] = {
-        {"a.b", "5"},      {"a.c", "x\"y"},  {"a.d[0]", "10"}, {"a.d[1].e", "true"}, {"a.g", "1.25"},
-        {"a.h", "12345678901"},
-        {"n", "1"},        {"n.b", ""},      {"a", ""},        {"a.d", ""},          {"o", ""},
-        {"a.f", ""},       {"a.x", ""},      {"a.d[2]", ""},   {"a.d[-1]", ""},      {"a..b", ""},
-        {"a.", ""},        {"[0]", ""},      {"a.d[x]", ""},
+        {"a.b", "5"},         {"a.c", "x\"y"}, {"a.d[0]", "10"},
+        {"a.d[1].e", "true"}, {"a.g", "1.25"}, {"a.h", "12345678901"},
+        {"n", "1"},           {"n.b", ""},     {"a", ""},
+        {"a.d", ""},          {"o", ""},       {"a.f", ""},
+        {"a.x", ""},          {"a.d[2]", ""},  {"a.d[-1]", ""},
+        {"a..b", ""},         {"a.", ""},      {"[0]", ""},
+        {"a.d[x]", ""},
     };
     for (const auto &c : casos)
         EXPECT_EQ(json->RetornaCampo(QString::fromUtf8(c.Caminho)), QString::fromUtf8(c.Valor)) << c.Caminho;
@@ -377,7 +399,8 @@ TEST(JsonParserTest, IntegersBeyond64BitsKeepEveryDigit)
     EXPECT_EQ(TJSONParser::From(QStringLiteral("[5, 123456789012345678901]"))->RetornaElemento(1)->RetornaValor(),
               "123456789012345678901");
     // A text holding the characters used to mark them is read as it stands.
-    auto marcas = TJSONParser::From(QStringLiteral("{\"a\":\"\\ufdd00\",\"b\":\"\uFDD1" "1\",\"c\":111111111111111111111}"));
+    auto marcas = TJSONParser::From(QStringLiteral("{\"a\":\"\\ufdd00\",\"b\":\"\uFDD1"
+                                                   "1\",\"c\":111111111111111111111}"));
     EXPECT_EQ(marcas->RetornaCampo(QStringLiteral("a")), QString(QChar(0xFDD0)) + QLatin1Char('0'));
     EXPECT_EQ(marcas->RetornaCampo(QStringLiteral("b")), QString(QChar(0xFDD1)) + QLatin1Char('1'));
     EXPECT_EQ(marcas->RetornaCampo(QStringLiteral("c")), "111111111111111111111");

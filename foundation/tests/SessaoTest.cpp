@@ -43,7 +43,6 @@ protected:
         q.ParamByName("U").setAsString(usuario);
         q.ExecSQL();
     }
-
 };
 
 } // namespace
@@ -91,8 +90,8 @@ TEST_F(SessaoTest, NivelDeAcessoPorFormulario)
     const struct {
         const char *Nivel;
         TTpNivelAcesso Esperado;
-    } casos[] = {{"0", tnNenhum}, {"1", tnConsulta}, {"2", tnIncAlt}, {"3", tnTotal}, {"4", tnNenhum}, {"", tnNenhum},
-                 {"-1", tnNenhum}};
+    } casos[] = {{"0", tnNenhum}, {"1", tnConsulta}, {"2", tnIncAlt}, {"3", tnTotal},
+                 {"4", tnNenhum}, {"", tnNenhum},    {"-1", tnNenhum}};
     for (const auto &c : casos) {
         S().DefineNivelAcesso(c.Nivel, "FTESTE");
         EXPECT_EQ(S().NivelDeAcesso("FTESTE", false), c.Esperado) << c.Nivel;
@@ -189,8 +188,9 @@ TEST_F(SessaoTest, FilialLogadaEColecao)
     // A failed lookup leaves no company logged and keeps the reason.
     S().DefineFilialLogada("01");
     Executa("drop table FILIAIS");
-    EXPECT_TRUE(MensagemDe([] { S().DefineFilialLogada("01"); })
-                    .startsWith("Falha ao definir a filial logada.\rFalha ao buscar dados da Filial \"01\".\r"));
+    EXPECT_TRUE(MensagemDe([] {
+                    S().DefineFilialLogada("01");
+                }).startsWith("Falha ao definir a filial logada.\rFalha ao buscar dados da Filial \"01\".\r"));
     EXPECT_FALSE(S().VerificaFilialLogada());
     EXPECT_TRUE(MensagemDe([] { S().DefineColecaoFilial(); }).startsWith("Falha ao definir a coleção de filial.\r"));
     EXPECT_EQ(S().ColFilial(), nullptr);
@@ -248,8 +248,9 @@ TEST_F(SessaoTest, ProcessosDoCore)
 TEST_F(SessaoTest, AnaliseDeUsoNomeiaAFilialLogada)
 {
     using uThreadDataAnalyticsRest::TThreadDataAnalyticsRest;
-    S();   // the session registers itself as the source
-    EXPECT_EQ(MensagemDe([] { TThreadDataAnalyticsRest::GeraCorpoRotina("UFrmX", "Tela"); }), "Filial Logada não definida.");
+    S(); // the session registers itself as the source
+    EXPECT_EQ(MensagemDe([] { TThreadDataAnalyticsRest::GeraCorpoRotina("UFrmX", "Tela"); }),
+              "Filial Logada não definida.");
 
     InsereFilial("01", "Loja Centro", "12345678000195");
     S().DefineFilialLogada("01");

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <limits>
 
-using UClassFuncoes::TFuncoes;
 using TestSupport::MensagemDe;
+using UClassFuncoes::TFuncoes;
 
 namespace {
 
@@ -20,12 +20,22 @@ TEST(UClassFuncoesArredondamento, TresRegrasComDuasCasas)
     const struct {
         double Valor, Round, Cientifico, ABNT;
     } casos[] = {
-        {2.675, 2.67, 2.68, 2.68},       {2.665, 2.67, 2.67, 2.66},       {1.005, 1.00, 1.01, 1.00},
-        {0.125, 0.13, 0.13, 0.12},       {0.135, 0.14, 0.14, 0.14},       {1.245, 1.25, 1.25, 1.24},
-        {1.115, 1.11, 1.12, 1.12},       {0.045, 0.04, 0.05, 0.04},       {123.455, 123.45, 123.46, 123.46},
-        {19.995, 20.00, 20.00, 20.00},   {-2.675, -2.67, -2.68, -2.68},   {2.6651, 2.67, 2.67, 2.67},
-        {0.0, 0.0, 0.0, 0.0},            {1234567.891, 1234567.89, 1234567.89, 1234567.89},
-        {-0.125, -0.13, -0.13, -0.12},   {99.999, 100.0, 100.0, 100.0},
+        {2.675, 2.67, 2.68, 2.68},
+        {2.665, 2.67, 2.67, 2.66},
+        {1.005, 1.00, 1.01, 1.00},
+        {0.125, 0.13, 0.13, 0.12},
+        {0.135, 0.14, 0.14, 0.14},
+        {1.245, 1.25, 1.25, 1.24},
+        {1.115, 1.11, 1.12, 1.12},
+        {0.045, 0.04, 0.05, 0.04},
+        {123.455, 123.45, 123.46, 123.46},
+        {19.995, 20.00, 20.00, 20.00},
+        {-2.675, -2.67, -2.68, -2.68},
+        {2.6651, 2.67, 2.67, 2.67},
+        {0.0, 0.0, 0.0, 0.0},
+        {1234567.891, 1234567.89, 1234567.89, 1234567.89},
+        {-0.125, -0.13, -0.13, -0.12},
+        {99.999, 100.0, 100.0, 100.0},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.Valor);
@@ -69,7 +79,7 @@ TEST(UClassFuncoesArredondamento, ABNTDigitosDepoisDoEmpateContraDelta)
 TEST(UClassFuncoesArredondamento, CasasDiferentes)
 {
     EXPECT_EQ(TFuncoes::FRound(3, 1.0015), 1.002);
-    EXPECT_EQ(TFuncoes::FRound(3, 1.0005), 1.0);   // 1.00049999999999994...
+    EXPECT_EQ(TFuncoes::FRound(3, 1.0005), 1.0); // 1.00049999999999994...
     EXPECT_EQ(TFuncoes::FRound(4, 0.00005), 0.0001);
     EXPECT_EQ(TFuncoes::FRoundCientifico(4, 1.23455), 1.2346);
     EXPECT_EQ(TFuncoes::FRoundCientifico(3, 10.0 / 3.0), 3.333);
@@ -109,9 +119,9 @@ TEST(UClassFuncoesArredondamento, TruncamentoEDesconto)
         int Casas;
         double Esperado;
     } casos[] = {
-        {2.679, 2, 2.67},      {-2.679, 2, -2.67},  {1.999, 2, 1.99},    {10.0 / 3.0, 2, 3.33},
-        {0.000001, 2, 0.000001}, {5.0, 2, 5.0},      {2.679, 0, 2.0},     {0.1 + 0.2, 2, 0.3},
-        {12.3456, 3, 12.345},  {0.000015, 2, 0.000015}, {1.5e15, 2, 1.5e15},
+        {2.679, 2, 2.67},        {-2.679, 2, -2.67},      {1.999, 2, 1.99},    {10.0 / 3.0, 2, 3.33},
+        {0.000001, 2, 0.000001}, {5.0, 2, 5.0},           {2.679, 0, 2.0},     {0.1 + 0.2, 2, 0.3},
+        {12.3456, 3, 12.345},    {0.000015, 2, 0.000015}, {1.5e15, 2, 1.5e15},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.Valor);
@@ -126,7 +136,7 @@ TEST(UClassFuncoesArredondamento, DivisaoComparacaoECondicional)
 {
     EXPECT_EQ(TFuncoes::DivisaoSegura(10, 0), 0.0);
     EXPECT_EQ(TFuncoes::DivisaoSegura(10, 4), 2.5);
-    EXPECT_EQ(TFuncoes::DivisaoSegura(1e308, 1e-308), 0.0);   // overflow
+    EXPECT_EQ(TFuncoes::DivisaoSegura(1e308, 1e-308), 0.0); // overflow
 
     using UClassFuncoes::tcIgual;
     using UClassFuncoes::tcMaior;

@@ -15,9 +15,9 @@
 #include <memory>
 
 using Rtl::EncodeDate;
-using UClassFuncoes::TFuncoes;
 using TestSupport::IniciaCom;
 using TestSupport::MensagemDe;
+using UClassFuncoes::TFuncoes;
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST(UClassFuncoesDatas, MontaAno)
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("5/  /    "), 50), QStringLiteral("05/") + Hoje("mm/yyyy"));
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("5_/3_/____"), 50), QStringLiteral("05/03/") + Hoje("yyyy"));
     // A three-digit year takes the current millennium.
-    EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("10/05/024"), 50), QStringLiteral("10/05/") + Hoje("yyyy").left(1) +
-                                                                       QStringLiteral("024"));
+    EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("10/05/024"), 50),
+              QStringLiteral("10/05/") + Hoje("yyyy").left(1) + QStringLiteral("024"));
     // The untouched mask stays as it is.
     EXPECT_EQ(TFuncoes::MontaAno(QStringLiteral("__/__/____"), 50), QStringLiteral("  /  /    "));
     // A year with a blank inside is three digits once completed: refused.
@@ -57,7 +57,7 @@ TEST(UClassFuncoesDatas, HorasMesesEDataExtensa)
     EXPECT_TRUE(TFuncoes::validaHora(QStringLiteral("10:30"), mensagem));
     EXPECT_EQ(mensagem, QStringLiteral("antes"));
     EXPECT_FALSE(TFuncoes::validaHora(QStringLiteral("  :30"), mensagem));
-    EXPECT_EQ(mensagem, QStringLiteral("antes"));   // a missing part leaves the message alone
+    EXPECT_EQ(mensagem, QStringLiteral("antes")); // a missing part leaves the message alone
     EXPECT_FALSE(TFuncoes::validaHora(QStringLiteral("25:00"), mensagem));
     EXPECT_EQ(mensagem, QStringLiteral("Hora inválida"));
 
@@ -89,7 +89,7 @@ protected:
         Abas->setCurrentIndex(0);
     }
 
-    std::unique_ptr<QTabWidget> Abas;   // owns the pages and edits
+    std::unique_ptr<QTabWidget> Abas; // owns the pages and edits
     QLineEdit *Ini = nullptr;
     QLineEdit *Fim = nullptr;
 };
@@ -98,14 +98,14 @@ TEST_F(UClassFuncoesDatasEdit, ValidaData)
 {
     Ui::TScriptedAnswerer respostas;
 
-    EXPECT_TRUE(TFuncoes::ValidaData(Ini, QStringLiteral("Data"), true, 50));   // empty allowed
+    EXPECT_TRUE(TFuncoes::ValidaData(Ini, QStringLiteral("Data"), true, 50)); // empty allowed
     EXPECT_EQ(respostas.Count(), 0);
 
     EXPECT_FALSE(TFuncoes::ValidaData(Ini, QStringLiteral("Data"), false, 50));
     ASSERT_EQ(respostas.Count(), 1);
     EXPECT_EQ(respostas.LastText(), QStringLiteral("Data não pode ficar em branco. "));
     EXPECT_EQ(respostas.Dialogs().back().Type, Ui::TMsgDlgType::mtWarning);
-    EXPECT_EQ(Abas->currentIndex(), 1);   // the page holding the edit is shown
+    EXPECT_EQ(Abas->currentIndex(), 1); // the page holding the edit is shown
 
     Ini->setText(QStringLiteral("1005"));
     EXPECT_TRUE(TFuncoes::ValidaData(Ini, QStringLiteral("Data"), false, 50));
@@ -119,7 +119,7 @@ TEST_F(UClassFuncoesDatasEdit, ValidaData)
     Ini->setText(QStringLiteral("31022024"));
     EXPECT_FALSE(TFuncoes::ValidaData(Ini, QStringLiteral("Data"), true, 50));
     EXPECT_EQ(respostas.LastText(), QStringLiteral("Data inválida. "));
-    EXPECT_EQ(Ini->displayText(), QStringLiteral("__/__/____"));   // cleared
+    EXPECT_EQ(Ini->displayText(), QStringLiteral("__/__/____")); // cleared
     EXPECT_EQ(Abas->currentIndex(), 1);
 
     Ini->setText(QStringLiteral("31022024"));
@@ -165,7 +165,7 @@ TEST_F(UClassFuncoesDatasEdit, ValidaDataIniFim)
     EXPECT_TRUE(TFuncoes::ValidaDataIniFim(Ini, Fim, ini, fim, QStringLiteral("Ini"), true, 50, false));
 
     const int antes = respostas.Count();
-    EXPECT_TRUE(valida("", "10052024", "Fim"));   // only the active field is judged
+    EXPECT_TRUE(valida("", "10052024", "Fim")); // only the active field is judged
     EXPECT_EQ(respostas.Count(), antes);
     EXPECT_FALSE(valida("", "10052024", "Ini"));
     EXPECT_EQ(respostas.LastText(), QStringLiteral("Data inicial não pode ficar em branco."));

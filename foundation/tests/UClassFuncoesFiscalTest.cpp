@@ -21,12 +21,14 @@ TEST(UClassFuncoesFiscal, SerieNasDuasFormas)
     const struct {
         const char *serie, *numerica, *normalizada, *letra;
     } casos[] = {
-        {"1", "01", "01", "01"},       {"01", "01", "01", "01"},     {"001", "01", "01", "01"},
-        {"010", "10", "10", "10"},     {"100", "100", "100", "100"}, {"910", "910", "910", "A0"},
-        {"979", "979", "979", "G9"},   {"A0", "910", "10", "A0"},    {"a5", "915", "15", "a5"},
-        {"H1", "000", "000", "H1"},    {"", "000", "000", ""},       {"191", "191", "191", "1A"},
-        {"1234", "1234", "1234", "1234"}, {" 1234 ", " 1234 ", " 1234 ", " 1234 "}, {"E5", "955", "55", "E5"},
-        {"975", "975", "975", "G5"},
+        {"1", "01", "01", "01"},          {"01", "01", "01", "01"},
+        {"001", "01", "01", "01"},        {"010", "10", "10", "10"},
+        {"100", "100", "100", "100"},     {"910", "910", "910", "A0"},
+        {"979", "979", "979", "G9"},      {"A0", "910", "10", "A0"},
+        {"a5", "915", "15", "a5"},        {"H1", "000", "000", "H1"},
+        {"", "000", "000", ""},           {"191", "191", "191", "1A"},
+        {"1234", "1234", "1234", "1234"}, {" 1234 ", " 1234 ", " 1234 ", " 1234 "},
+        {"E5", "955", "55", "E5"},        {"975", "975", "975", "G5"},
     };
     for (const auto &c : casos) {
         const QString s = QString::fromUtf8(c.serie);
@@ -45,7 +47,7 @@ TEST(UClassFuncoesFiscal, SerieNasDuasFormas)
 TEST(UClassFuncoesFiscal, CestCodigoAleatorioESuframa)
 {
     EXPECT_TRUE(TFuncoes::VerificaUtilizacaoCEST("0500", "", true));
-    EXPECT_FALSE(TFuncoes::VerificaUtilizacaoCEST("0102", "060", true));   // the CSOSN decides
+    EXPECT_FALSE(TFuncoes::VerificaUtilizacaoCEST("0102", "060", true)); // the CSOSN decides
     EXPECT_TRUE(TFuncoes::VerificaUtilizacaoCEST("", "060", false));
     EXPECT_FALSE(TFuncoes::VerificaUtilizacaoCEST("", "00", false));
     EXPECT_FALSE(TFuncoes::VerificaUtilizacaoCEST("0500", "000", false));
@@ -53,17 +55,17 @@ TEST(UClassFuncoesFiscal, CestCodigoAleatorioESuframa)
     EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido("12345678", "", 8));
     EXPECT_TRUE(TFuncoes::ValidaNumeroNaoPermitido("1234", "", 8));
     EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido("1234", "00001234", 8));
-    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido("1234", "", 4));   // inside 12345678
+    EXPECT_FALSE(TFuncoes::ValidaNumeroNaoPermitido("1234", "", 4)); // inside 12345678
     EXPECT_TRUE(TFuncoes::ValidaNumeroNaoPermitido("48213907", "12345678", 8));
 
     const struct {
         const char *estado, *municipio;
         bool soEstado, zona;
     } suframa[] = {
-        {"AMAPÁ", "1600303", false, true},   {"Amapá", "1600303", false, false}, {"AP", "Oiapoque", false, false},
-        {"AP", "Oiapoque", true, true},      {"ap", "Santana", false, true},     {"AP", "1600600", false, true},
-        {"AP", "macapá", false, false},      {"AP", "Macapa", false, true},      {"SP", "", true, false},
-        {"amazonas", "", false, true},       {"Rondônia", "", false, false},     {"RONDÔNIA", "", false, true},
+        {"AMAPÁ", "1600303", false, true}, {"Amapá", "1600303", false, false}, {"AP", "Oiapoque", false, false},
+        {"AP", "Oiapoque", true, true},    {"ap", "Santana", false, true},     {"AP", "1600600", false, true},
+        {"AP", "macapá", false, false},    {"AP", "Macapa", false, true},      {"SP", "", true, false},
+        {"amazonas", "", false, true},     {"Rondônia", "", false, false},     {"RONDÔNIA", "", false, true},
     };
     for (const auto &c : suframa)
         EXPECT_EQ(TFuncoes::validaEstadoCidadeSUFRAMA(QString::fromUtf8(c.estado), QString::fromUtf8(c.municipio),
@@ -86,13 +88,15 @@ TEST(UClassFuncoesFiscal, DiretorioXMLEImpressora)
     EXPECT_FALSE(TFuncoes::ValidaDiretorioXML("  ", UClassFuncoes::tDirNFCe, false));
     EXPECT_EQ(respostas.Count(), 0);
     EXPECT_FALSE(TFuncoes::ValidaDiretorioXML(" ", UClassFuncoes::tDirNFCe, true));
-    EXPECT_EQ(respostas.LastText(), QStringLiteral("Diretório informado para XML   está vazio.\r\rRevise o diretório "
-                                                   "definido nas configurações da NFC-e."));
+    EXPECT_EQ(respostas.LastText(),
+              QStringLiteral("Diretório informado para XML   está vazio.\r\rRevise o diretório "
+                             "definido nas configurações da NFC-e."));
     const QString semPasta = pasta.filePath("nao-ha");
     EXPECT_FALSE(TFuncoes::ValidaDiretorioXML(semPasta, UClassFuncoes::tDirMDFe, true));
-    EXPECT_EQ(respostas.LastText(), QStringLiteral("Diretório informado para XML ") + semPasta
-                                        + QStringLiteral(" não existe.\r\rAcesse as Configurações (engrenagens) do "
-                                                         "MDF-e e confira o Local\rde Armazenamento dos Arquivos XML."));
+    EXPECT_EQ(respostas.LastText(),
+              QStringLiteral("Diretório informado para XML ") + semPasta +
+                  QStringLiteral(" não existe.\r\rAcesse as Configurações (engrenagens) do "
+                                 "MDF-e e confira o Local\rde Armazenamento dos Arquivos XML."));
     EXPECT_FALSE(TFuncoes::ValidaDiretorioXML(semPasta, UClassFuncoes::tDirNFSe, true));
     EXPECT_TRUE(respostas.LastText().endsWith(QStringLiteral(" não existe.\r\r")));
     EXPECT_EQ(respostas.Dialogs().back().Type, Ui::TMsgDlgType::mtWarning);
@@ -107,7 +111,8 @@ TEST(UClassFuncoesFiscal, DiretorioXMLEImpressora)
     EXPECT_TRUE(respostas.LastText().startsWith(
         QStringLiteral("Não foi possível acessar a impressora padrão necessária para   \rprosseguir com a "
                        "emissão/impressão da NF-e.      \r\rAntes de continuar,")));
-    EXPECT_TRUE(respostas.LastText().endsWith(QStringLiteral("validar a mudança.                                             ")));
+    EXPECT_TRUE(respostas.LastText().endsWith(
+        QStringLiteral("validar a mudança.                                             ")));
 }
 
 class UClassFuncoesFiscalBanco : public TestSupport::TDatabaseTest {
@@ -174,7 +179,7 @@ TEST_F(UClassFuncoesFiscalBanco, EmissaoDeNFeEContingencia)
     EXPECT_FALSE(TFuncoes::EmitirNFe(Conn()));
     EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", &form), 0);
     Exec("insert into PARANFE (CODEMPRESA, TIPOAMBIENTE) values ('01', '2')");
-    EXPECT_FALSE(TFuncoes::EmitirNFe(Conn()));   // the NF-e module is off
+    EXPECT_FALSE(TFuncoes::EmitirNFe(Conn())); // the NF-e module is off
     TSessao::get().Links().setNFe(true);
     EXPECT_TRUE(TFuncoes::EmitirNFe(Conn()));
     EXPECT_EQ(respostas.Count(), 0);
@@ -188,9 +193,9 @@ TEST_F(UClassFuncoesFiscalBanco, EmissaoDeNFeEContingencia)
     EXPECT_FALSE(TFuncoes::VerificaInfParaNFe(Conn(), "02"));
 
     respostas.Clear();
-    EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", &form), 0);   // nothing in contingency
+    EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", &form), 0); // nothing in contingency
     NotaEmContingencia("1", Rtl::Date());
-    EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", &form), 0);   // issued today
+    EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", &form), 0); // issued today
     EXPECT_EQ(respostas.Count(), 0);
     EXPECT_EQ(form.windowTitle(), " Vendas ");
 
@@ -199,13 +204,14 @@ TEST_F(UClassFuncoesFiscalBanco, EmissaoDeNFeEContingencia)
     respostas.Push(Ui::mrNo);
     EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", &form), 1);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vendas - EXISTE NF-E EM CONTINGÊNCIA QUE NÃO FOI TRANSMITIDA"));
-    EXPECT_TRUE(respostas.LastText().startsWith(QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\n")));
+    EXPECT_TRUE(
+        respostas.LastText().startsWith(QStringLiteral("Existe NF-e em contingência que não foi transmitida.\r\n")));
     EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", nullptr), 0);
 
     // Three days or more: as PARADIV says.
     NotaEmContingencia("3", Rtl::TDateTime(Rtl::Date().Value() - 3));
     respostas.Clear();
-    EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", nullptr), 0);   // no PARADIV row
+    EXPECT_EQ(TFuncoes::ValidaContingenciaEpec(Conn(), "01", nullptr), 0); // no PARADIV row
     EXPECT_EQ(respostas.Count(), 0);
     Exec("insert into PARADIV (ID_DESCRICAO, CAMPOINTEGER) values ('TRANSMISSAONFECONTIGENCIA', 1)");
     respostas.Push(Ui::mrYes);
@@ -249,8 +255,9 @@ TEST_F(UClassFuncoesFiscalBanco, VinculoDeCSTComCFOP)
     respostas.Push(Ui::mrNo);
     EXPECT_FALSE(TFuncoes::AssociaCSTCFOP(Conn(), "000", "5102", "000123", 1));
     ASSERT_EQ(respostas.Count(), 2);
-    EXPECT_EQ(respostas.Dialogs()[0].Text, QStringLiteral("O CFOP 5102 não está vinculado ao CST 000 do produto 000123."
-                                                         "\rDeseja vincular os cadastros?"));
+    EXPECT_EQ(respostas.Dialogs()[0].Text,
+              QStringLiteral("O CFOP 5102 não está vinculado ao CST 000 do produto 000123."
+                             "\rDeseja vincular os cadastros?"));
     EXPECT_EQ(respostas.LastText(), aviso);
     respostas.Clear();
     respostas.Push(Ui::mrYes);
@@ -266,8 +273,9 @@ TEST_F(UClassFuncoesFiscalBanco, VinculoDeCSTComCFOP)
     respostas.Clear();
     respostas.Push(Ui::mrYes);
     EXPECT_TRUE(TFuncoes::AssociaCSTCFOP(Conn(), "010", "5102  6102", "000123", 2));
-    EXPECT_EQ(respostas.Dialogs()[0].Text, QStringLiteral("Os CFOPs do tipo de operação não estão vinculados ao CST 010 "
-                                                         "do produto 000123.\rDeseja vincular os cadastros?"));
+    EXPECT_EQ(respostas.Dialogs()[0].Text,
+              QStringLiteral("Os CFOPs do tipo de operação não estão vinculados ao CST 010 "
+                             "do produto 000123.\rDeseja vincular os cadastros?"));
     EXPECT_EQ(ContaLinks(), 6);
 }
 

@@ -29,7 +29,7 @@ public:
     RTL_PROPERTY(TNivel, Nivel)
     RTL_PROPERTY(TFontStyles, Estilo)
     RTL_PROPERTY(std::shared_ptr<TEndereco>, Endereco)
-    int Leituras() const { return 0; }   // read-only: not copied
+    int Leituras() const { return 0; } // read-only: not copied
 };
 
 class TOutroItem : public TPersistent {
@@ -73,8 +73,9 @@ TEST(UClassFuncoesPropriedades, ListaPropriedadesEmOrdemDeNome)
     TItem i;
     const auto lista = TFuncoesPropriedades::RetornaListaPropriedades(&i);
     ASSERT_TRUE(lista);
-    EXPECT_EQ(lista->List(), (QStringList{"Ativo", "Codigo", "CodigoAux", "Data", "Endereco", "Estilo", "Leituras",
-                                          "Nivel", "Numero"}));
+    EXPECT_EQ(
+        lista->List(),
+        (QStringList{"Ativo", "Codigo", "CodigoAux", "Data", "Endereco", "Estilo", "Leituras", "Nivel", "Numero"}));
     TColItem vazia;
     EXPECT_EQ(TFuncoesPropriedades::RetornaListaPropriedades(&vazia), nullptr);
     EXPECT_EQ(TFuncoesPropriedades::RetornaListaPropriedades(nullptr), nullptr);
@@ -100,10 +101,10 @@ TEST(UClassFuncoesPropriedades, ValorEPreenchimento)
     EXPECT_EQ(i.Numero(), 5);
     TFuncoesPropriedades::PreenchePropriedade(&i, QStringLiteral("NUMERO"), QStringLiteral("8"));
     EXPECT_EQ(i.Numero(), 8);
-    TFuncoesPropriedades::PreenchePropriedade(&i, QStringLiteral("Leituras"), 3);   // read-only: ignored
+    TFuncoesPropriedades::PreenchePropriedade(&i, QStringLiteral("Leituras"), 3); // read-only: ignored
     TFuncoesPropriedades::PreenchePropriedade(&i, QStringLiteral("Nada"), 3);
     TFuncoesPropriedades::PreenchePropriedade(nullptr, QStringLiteral("Numero"), 3);
-    TFuncoesPropriedades::PreenchePropriedade(&i, QStringLiteral("Endereco"), 3);  // not an object
+    TFuncoesPropriedades::PreenchePropriedade(&i, QStringLiteral("Endereco"), 3); // not an object
     EXPECT_TRUE(i.Endereco() == nullptr);
 }
 

@@ -39,13 +39,13 @@
 #include <functional>
 #include <thread>
 
-using UClassFuncoes::TFuncoes;
 using TestSupport::Espera;
 using TestSupport::GravaArquivo;
-using TestSupport::LeArquivo;
-using TestSupport::TDorminhoco;
 using TestSupport::IniciaCom;
+using TestSupport::LeArquivo;
 using TestSupport::MensagemDe;
+using TestSupport::TDorminhoco;
+using UClassFuncoes::TFuncoes;
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST(UClassFuncoesSistema, VerificaBuildWindows)
 {
     QTemporaryDir pasta;
     qputenv("PLOVANT_REGISTRY_DIR", pasta.path().toUtf8());
-    EXPECT_THROW(TFuncoes::VerificaBuildWindows(19045), Rtl::EConvertError);   // no build value
+    EXPECT_THROW(TFuncoes::VerificaBuildWindows(19045), Rtl::EConvertError); // no build value
     {
         Registry::TRegistry registro(Registry::HKEY_LOCAL_MACHINE);
         ASSERT_TRUE(registro.OpenKey(QStringLiteral("\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"), true));
@@ -116,10 +116,10 @@ TEST(UClassFuncoesSistema, VerificaBuildWindows)
 TEST(UClassFuncoesSistema, ValidaLink)
 {
     TestSupport::TLinkTestServer servidor("/nao");
-    EXPECT_TRUE(TFuncoes::ValidaLink(servidor.Address("/ok")));   // http:// put in front
+    EXPECT_TRUE(TFuncoes::ValidaLink(servidor.Address("/ok"))); // http:// put in front
     EXPECT_EQ(servidor.LastAgent(), QByteArray("InetURL:/1.0"));
     EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("HTTP://") + servidor.Address("/ok")));
-    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Address("/redir")));   // 302 not followed
+    EXPECT_TRUE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Address("/redir"))); // 302 not followed
     EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("http://") + servidor.Address("/nao")));
 
     EXPECT_FALSE(TFuncoes::ValidaLink(QStringLiteral("127.0.0.1:%1/ok").arg(TestSupport::ClosedPort())));
@@ -136,12 +136,13 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
     QTemporaryDir fonte;
     GravaArquivo(fonte.filePath(QStringLiteral("leiame.txt")), "conteudo do recurso");
     GravaArquivo(fonte.filePath(QStringLiteral("r.qrc")),
-          "<RCC><qresource prefix=\"/TEXT\"><file alias=\"LEIAME_TESTE\">leiame.txt</file></qresource>"
-          "<qresource prefix=\"/EXEFILE\"><file alias=\"PROG_TESTE\">leiame.txt</file></qresource></RCC>");
+                 "<RCC><qresource prefix=\"/TEXT\"><file alias=\"LEIAME_TESTE\">leiame.txt</file></qresource>"
+                 "<qresource prefix=\"/EXEFILE\"><file alias=\"PROG_TESTE\">leiame.txt</file></qresource></RCC>");
     const QString binario = fonte.filePath(QStringLiteral("r.rcc"));
-    ASSERT_EQ(QProcess::execute(rcc, {QStringLiteral("--binary"), fonte.filePath(QStringLiteral("r.qrc")),
-                                      QStringLiteral("-o"), binario}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute(
+            rcc, {QStringLiteral("--binary"), fonte.filePath(QStringLiteral("r.qrc")), QStringLiteral("-o"), binario}),
+        0);
     ASSERT_TRUE(QResource::registerResource(binario));
 
     QTemporaryDir destino;
@@ -162,7 +163,7 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
     // A stale file that cannot be replaced: the answer says so and the file stays as it was.
     GravaArquivo(alvo, "velho");
     QFile::setPermissions(destino.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (::geteuid() != 0) {   // root writes anyway
+    if (::geteuid() != 0) { // root writes anyway
         EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("leiame.txt"),
                                              UClassFuncoes::tpTXT, destino.path()));
         EXPECT_EQ(LeArquivo(alvo), QByteArray("velho"));
@@ -173,14 +174,14 @@ TEST(UClassFuncoesSistema, ExtraiRecurso)
                                          destino.path()));
     EXPECT_FALSE(QFileInfo::exists(destino.filePath(QStringLiteral("x.txt"))));
     // The type chooses the folder of the resource.
-    EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("y.txt"),
-                                         UClassFuncoes::tpDLL, destino.path()));
+    EXPECT_FALSE(TFuncoes::ExtraiRecurso(QStringLiteral("LEIAME_TESTE"), QStringLiteral("y.txt"), UClassFuncoes::tpDLL,
+                                         destino.path()));
 
     // Without a folder, the program's folder; a program comes out runnable.
     const QString antes = Os::ProgramDir();
     Os::SetProgramDir(destino.path());
-    EXPECT_TRUE(TFuncoes::ExtraiRecurso(QStringLiteral("PROG_TESTE"), QStringLiteral("prog"), UClassFuncoes::tpEXE,
-                                        QString()));
+    EXPECT_TRUE(
+        TFuncoes::ExtraiRecurso(QStringLiteral("PROG_TESTE"), QStringLiteral("prog"), UClassFuncoes::tpEXE, QString()));
     Os::SetProgramDir(antes);
     EXPECT_TRUE(QFileInfo(destino.filePath(QStringLiteral("prog"))).isExecutable());
     QResource::unregisterResource(binario);
@@ -243,7 +244,7 @@ TEST(UClassFuncoesSistema, ShellUnzip)
     CriaZip(zip, {{"a.txt", "A"}, {"b.xml", "B"}, {"docs/", ""}, {"docs/c.txt", "C"}});
 
     const QString todos = pasta.filePath(QStringLiteral("todos"));
-    GravaArquivo(todos + QStringLiteral("/a.txt"), "antigo");   // replaced without asking
+    GravaArquivo(todos + QStringLiteral("/a.txt"), "antigo"); // replaced without asking
     EXPECT_TRUE(TFuncoes::ShellUnzip(zip, todos, QString()));
     EXPECT_EQ(LeArquivo(todos + QStringLiteral("/a.txt")), QByteArray("A"));
     EXPECT_EQ(LeArquivo(todos + QStringLiteral("/b.xml")), QByteArray("B"));
@@ -327,7 +328,8 @@ TEST(UClassFuncoesSistema, ShellUnzipStaysInsideTheFolderAndWithinItsLimit)
 
     // More bytes than the limit: extraction stops, nothing past it is kept.
     const QString bomba = pasta.filePath(QStringLiteral("bomba.zip"));
-    CriaZip(bomba, {{"pequeno.txt", QByteArray(600, 'a')}, {"grande.txt", QByteArray(100000, 'z')}, {"depois.txt", "d"}});
+    CriaZip(bomba,
+            {{"pequeno.txt", QByteArray(600, 'a')}, {"grande.txt", QByteArray(100000, 'z')}, {"depois.txt", "d"}});
     qputenv("PLOVANT_LIMITE_DESCOMPACTAR", "10000");
     const bool extraiu = TFuncoes::ShellUnzip(bomba, pasta.filePath(QStringLiteral("b")), QString());
     qunsetenv("PLOVANT_LIMITE_DESCOMPACTAR");
@@ -387,19 +389,19 @@ TEST_F(UClassFuncoesTela, OrdenaColuna)
     EXPECT_EQ(Nomes(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno"), QStringLiteral("Carla")}));
     EXPECT_EQ(Dados.RecNo(), 1);
 
-    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // the same column again: descending
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString()); // the same column again: descending
     EXPECT_EQ(Dados.IndexName(), QStringLiteral("NOME_INV"));
     EXPECT_EQ(Nomes(), (QStringList{QStringLiteral("Carla"), QStringLiteral("Bruno"), QStringLiteral("Ana")}));
-    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // and ascending once more
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString()); // and ascending once more
     EXPECT_EQ(Nomes().first(), QStringLiteral("Ana"));
-    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // the descending index is reused
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString()); // the descending index is reused
     EXPECT_EQ(Nomes().first(), QStringLiteral("Carla"));
 
     TFuncoes::ordenaColuna(&Grid, 1, &Dados, QStringLiteral("MARCADOR;"));
     EXPECT_EQ(Dados.IndexFieldNames(), QStringLiteral("MARCADOR;NOME"));
 
     Dados.Close();
-    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString());   // closed: nothing happens
+    TFuncoes::ordenaColuna(&Grid, 1, &Dados, QString()); // closed: nothing happens
     EXPECT_EQ(Dados.IndexFieldNames(), QStringLiteral("MARCADOR;NOME"));
 }
 
@@ -434,7 +436,7 @@ TEST_F(UClassFuncoesTela, Marcadores)
     EXPECT_FALSE(todos.isChecked());
 
     Dados.EmptyDataSet();
-    TFuncoes::DBGridMarcadorGenerico(&Grid, &Dados, &todos);   // no rows: nothing to do
+    TFuncoes::DBGridMarcadorGenerico(&Grid, &Dados, &todos); // no rows: nothing to do
     TFuncoes::DBGridMarcaTodosGenerico(&Dados, &todos);
     EXPECT_EQ(Dados.RecordCount(), 0);
 }
@@ -455,15 +457,14 @@ TEST_F(UClassFuncoesTela, Desenho)
         QPainter p(&tela);
         TFuncoes::DesenhaNoGrid(p, &Grid, 1, QRect(0, 0, 50, 20), imagens, QStringLiteral("marcador"), 1);
     }
-    EXPECT_EQ(tela.pixelColor(2, 2), QColor(Qt::gray));   // the column shows another field
+    EXPECT_EQ(tela.pixelColor(2, 2), QColor(Qt::gray)); // the column shows another field
     {
         QPainter p(&tela);
         TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens, QStringLiteral("marcador"), 1);
     }
     EXPECT_EQ(tela.pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(tela.pixelColor(0, 0), Grid.palette().base().color());
-    EXPECT_PRED_FORMAT2(IniciaCom,
-                        MensagemDe([&] {
+    EXPECT_PRED_FORMAT2(IniciaCom, MensagemDe([&] {
                             QPainter p(&tela);
                             TFuncoes::DesenhaNoGrid(p, &Grid, 0, QRect(0, 0, 50, 20), imagens,
                                                     QStringLiteral("MARCADOR"), 5);
@@ -487,7 +488,7 @@ TEST_F(UClassFuncoesTela, Desenho)
     EXPECT_EQ(tela.pixelColor(20 - 4, 21), QColor(Qt::red));
     EXPECT_EQ(tela.pixelColor(20 - 5, 21), QColor(166, 202, 240));
     EXPECT_EQ(tela.pixelColor(16, 1), QColor(Qt::green));
-    EXPECT_EQ(tela.pixelColor(99, 19), QColor(Qt::white));   // other columns: plain background
+    EXPECT_EQ(tela.pixelColor(99, 19), QColor(Qt::white)); // other columns: plain background
 }
 
 TEST_F(UClassFuncoesTela, RodaDoMouse)
@@ -530,7 +531,7 @@ TEST_F(UClassFuncoesTela, CentralizaForm)
 
     QWidget neto(&filho);
     neto.move(3, 4);
-    TFuncoes::CentralizaForm(&neto);   // its owner is no window: left alone
+    TFuncoes::CentralizaForm(&neto); // its owner is no window: left alone
     EXPECT_EQ(neto.pos(), QPoint(3, 4));
 }
 

@@ -164,8 +164,7 @@ TEST(UClassFuncoesTexto, RetornaTextoFormatado)
     EXPECT_EQ(TFuncoes::RetornaTextoFormatado(U("ABCDEFGHIJKLMNOPQRST"), 10, U(">"), U(" ")),
               U("ABCDEFGHIJ") + crlf + U(">KLMNOPQRST") + crlf + U(">") + crlf);
     EXPECT_EQ(TFuncoes::RetornaTextoFormatado(U("ab\r\ncd"), 10, U("  "), U(" / ")), U("ab / cd"));
-    EXPECT_EQ(TFuncoes::RetornaTextoFormatado(U("ab\r\ncdef"), 4, U("-"), U("")),
-              U("abcd") + crlf + U("-ef") + crlf);
+    EXPECT_EQ(TFuncoes::RetornaTextoFormatado(U("ab\r\ncdef"), 4, U("-"), U("")), U("abcd") + crlf + U("-ef") + crlf);
     EXPECT_EQ(TFuncoes::RetornaTextoFormatado(U("abc"), 0, U("-"), U("")), U("abc"));
 }
 

@@ -77,8 +77,9 @@ struct TCasoIE {
 const TCasoIE CasosIE[] = {
     {"AC", {"0160181590832", "0116613186004", "0139099603073"}},
     {"AL", {"249451883", "246246189", "249574454"}},
-    {"AP", {"035304871", "032955251", "033600392", "030000009", "030000012", "030170007", "030170011",
-            "030190225", "030190231"}},
+    {"AP",
+     {"035304871", "032955251", "033600392", "030000009", "030000012", "030170007", "030170011", "030190225",
+      "030190231"}},
     {"AM", {"375925775", "820119903", "982412800"}},
     {"BA", {"82035859", "24418290", "286972033", "105209085"}},
     {"CE", {"065042697", "063802295", "066023912", "00745391", "03692132"}},
@@ -137,17 +138,17 @@ TEST(UClassFuncoesValidacao, CNPJAlfanumericoEmTodosOsValidadores)
         {ComDigitos("00ZZ00ZZ0001"), true},
         {ComDigitos("1A2B3C4D5E6F"), true},
         {ComDigitos("A0000000000Z"), true},
-        {"  12ABC34501DE35  ", true},        // blanks around are trimmed, as for numeric ones
-        {"12ABC34501DE36", false},           // wrong second digit
-        {"12ABC34501DE45", false},           // wrong first digit
-        {"12abc34501de35", false},           // letters are upper case only
-        {"12ABC34501DEA5", false},           // check digits are digits
-        {"12.ABC.345/01DE-35", false},       // punctuation refuses, as for numeric ones
-        {"12ABC34501D35", false},            // 13 characters
-        {"12ABC34501DEF35", false},          // 15 characters
+        {"  12ABC34501DE35  ", true},  // blanks around are trimmed, as for numeric ones
+        {"12ABC34501DE36", false},     // wrong second digit
+        {"12ABC34501DE45", false},     // wrong first digit
+        {"12abc34501de35", false},     // letters are upper case only
+        {"12ABC34501DEA5", false},     // check digits are digits
+        {"12.ABC.345/01DE-35", false}, // punctuation refuses, as for numeric ones
+        {"12ABC34501D35", false},      // 13 characters
+        {"12ABC34501DEF35", false},    // 15 characters
         {"12ÁBC34501DE35", false},
         {"AAAAAAAAAAAAAA", false},
-        {"11222333000181", true},            // numeric ones as before
+        {"11222333000181", true}, // numeric ones as before
         {"11222333000182", false},
     };
     for (const auto &c : casos)
@@ -158,7 +159,7 @@ TEST(UClassFuncoesValidacao, CNPJAlfanumericoEmTodosOsValidadores)
     EXPECT_EQ(TValidacoes::DigitoCNPJ("12abc"), -1);
     EXPECT_TRUE(TValidacoes::ValidaCNPJ("12ABC34501DE35"));
     EXPECT_FALSE(TValidacoes::ValidaCNPJ("00000000000000"));
-    EXPECT_FALSE(TValidacoes::ValidaCNPJ(" 12ABC34501DE35"));   // the caller trims
+    EXPECT_FALSE(TValidacoes::ValidaCNPJ(" 12ABC34501DE35")); // the caller trims
 }
 
 TEST(UClassFuncoesValidacao, InscricaoEstadualPorEstado)
@@ -181,10 +182,10 @@ TEST(UClassFuncoesValidacao, InscricaoEstadualComprimentoErrado)
         const char *UF;
         const char *IE;
     } casos[] = {
-        {"AC", "016018159083"}, {"AL", "2494518830"}, {"BA", "1052090851"}, {"CE", "0650426970"},
-        {"MG", "36112999725360"}, {"MT", "98329274"}, {"PE", "3545122001"}, {"PR", "379511198"},
-        {"RJ", "990502681"}, {"RN", "20492772"}, {"RO", "0347221620"}, {"SP", "68266671379"},
-        {"TO", "6830616820"}, {"ES", "61953891"},
+        {"AC", "016018159083"},   {"AL", "2494518830"}, {"BA", "1052090851"}, {"CE", "0650426970"},
+        {"MG", "36112999725360"}, {"MT", "98329274"},   {"PE", "3545122001"}, {"PR", "379511198"},
+        {"RJ", "990502681"},      {"RN", "20492772"},   {"RO", "0347221620"}, {"SP", "68266671379"},
+        {"TO", "6830616820"},     {"ES", "61953891"},
     };
     for (const auto &c : casos)
         EXPECT_FALSE(TValidacoes::ValidaInscEst(QLatin1String(c.IE), QLatin1String(c.UF))) << c.UF << " " << c.IE;
@@ -202,8 +203,8 @@ TEST(UClassFuncoesValidacao, InscricaoEstadualRegrasParticulares)
     EXPECT_FALSE(valida("165611186", "PA"));
     EXPECT_FALSE(valida("255193840", "RR"));
     EXPECT_FALSE(valida("126874929", "GO"));
-    EXPECT_FALSE(valida("10045755290", "TO"));   // d3d4 = 04
-    EXPECT_FALSE(valida("0005944763", "RS"));    // first three digits zero
+    EXPECT_FALSE(valida("10045755290", "TO")); // d3d4 = 04
+    EXPECT_FALSE(valida("0005944763", "RS"));  // first three digits zero
     // Prefix 75 belongs to the procedural copy of the PA rule only.
     EXPECT_FALSE(valida("750000007", "PA"));
     // GO: the one number whose check digit may be 0 or 1.

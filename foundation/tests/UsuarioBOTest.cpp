@@ -4,10 +4,10 @@
 #include "tests/support/TestSupport.h"
 #include <functional>
 
+using TestSupport::MensagemDe;
 using UCadusua::PCadusua;
 using UCadusua::TColCadusua;
 using UsuarioBO::TUsuarioBO;
-using TestSupport::MensagemDe;
 
 namespace {
 
@@ -78,19 +78,25 @@ TEST_F(UsuarioBOTest, LeUsuariosEEmbrulhaAsFalhas)
     EXPECT_EQ(MensagemDe([&] { BO().RetornaUsuariosPermissao("XYZ"); }),
               "Falha ao buscar dados da permissão \"XYZ\".\r"
               "O campo \"XYZ\" não é uma coluna da tabela de usuários (CADUSUA).");
-    EXPECT_TRUE(MensagemDe([&] { BO().VerificaPermissao("ANA", "XYZ"); }).startsWith("Falha ao buscar dados da permissão \"XYZ\".\r"));
-    EXPECT_TRUE(MensagemDe([&] { BO().GravaPermissaoUsuarios("XYZ", TColCadusua()); })
-                    .startsWith("Falha ao buscar dados da permissão \"XYZ\".\r"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    BO().VerificaPermissao("ANA", "XYZ");
+                }).startsWith("Falha ao buscar dados da permissão \"XYZ\".\r"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    BO().GravaPermissaoUsuarios("XYZ", TColCadusua());
+                }).startsWith("Falha ao buscar dados da permissão \"XYZ\".\r"));
 
     Executa("drop table CADUSUA");
-    EXPECT_TRUE(MensagemDe([&] { BO().RetornaUsuario("ANA"); }).startsWith("Falha ao buscar dados do usuário \"ANA\".\r"));
-    EXPECT_TRUE(MensagemDe([&] { BO().VerificaBloqueioPesquisaCliente("ANA"); })
-                    .startsWith("Falha ao buscar dados de permissão.\r"));
+    EXPECT_TRUE(
+        MensagemDe([&] { BO().RetornaUsuario("ANA"); }).startsWith("Falha ao buscar dados do usuário \"ANA\".\r"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    BO().VerificaBloqueioPesquisaCliente("ANA");
+                }).startsWith("Falha ao buscar dados de permissão.\r"));
     EXPECT_TRUE(MensagemDe([&] { BO().concedePermissaoListaCliente("ANA"); })
                     .startsWith("Erro ao conceder permissões na lista de clientes.\rMotivo: "
                                 "Ocorreu um erro ao tentar atualizar os dados da TCadusuaDao.\rMotivo: "));
-    EXPECT_TRUE(MensagemDe([&] { BO().retiraPermissaoListaCliente("ANA"); })
-                    .startsWith("Erro ao retirar permissões na lista de clientes.\rMotivo: "));
+    EXPECT_TRUE(MensagemDe([&] {
+                    BO().retiraPermissaoListaCliente("ANA");
+                }).startsWith("Erro ao retirar permissões na lista de clientes.\rMotivo: "));
 }
 
 TEST_F(UsuarioBOTest, PermissoesDoUsuario)
@@ -156,7 +162,7 @@ TEST_F(UsuarioBOTest, TurnoDoCaixaAberto)
     const TCaso casos[] = {
         {"01", "ANA", 1, hoje, "T2"},
         {"01", "ANA", 0, hoje, "T9"},
-        {"01", "ANA", 1, ontem, ""},   // already closed
+        {"01", "ANA", 1, ontem, ""}, // already closed
         {"01", "ANA", 1, Rtl::IncDay(hoje, 1), ""},
         {"02", "ANA", 1, hoje, ""},
         {"02", "BETO", 1, hoje, "T5"},
@@ -171,8 +177,9 @@ TEST_F(UsuarioBOTest, TurnoDoCaixaAberto)
     EXPECT_EQ(BO().RetornaTurnoUsuario("01", "ANA", 1, hoje), "");
 
     Executa("drop table ABERTURACAIXA");
-    EXPECT_TRUE(MensagemDe([&] { BO().RetornaTurnoUsuario("01", "ANA", 1, hoje); })
-                    .startsWith("Ocorreu um erro ao tentar consulta os dados da TAberturacaixaDao.\rMotivo: "));
+    EXPECT_TRUE(MensagemDe([&] {
+                    BO().RetornaTurnoUsuario("01", "ANA", 1, hoje);
+                }).startsWith("Ocorreu um erro ao tentar consulta os dados da TAberturacaixaDao.\rMotivo: "));
 }
 
 TEST_F(UsuarioBOTest, ProximoPrecoPermitido)
@@ -192,15 +199,15 @@ TEST_F(UsuarioBOTest, ProximoPrecoPermitido)
         {"1/3", 1, false, true, 2},
         {"1/3", 3, false, true, 0},
         {"1/3", 0, false, true, 0},
-        {"1/2", 2, true, false, 5},    // the promotional price needs no entry
+        {"1/2", 2, true, false, 5}, // the promotional price needs no entry
         {"1/2", 2, false, false, 1},
-        {"4", 4, true, true, 4},       // stops at 5, one lower
+        {"4", 4, true, true, 4}, // stops at 5, one lower
         {"4", 5, false, false, 4},
-        {"2", 9, false, false, 9},     // 10, 11, 8, 9: a full round of the second cycle
+        {"2", 9, false, false, 9}, // 10, 11, 8, 9: a full round of the second cycle
         {"2", 9, false, true, 8},
         {"1", 11, false, false, 8},
         {"1", 11, false, true, 11},
-        {"3", 3, false, false, 3},     // only the current price: back to it
+        {"3", 3, false, false, 3}, // only the current price: back to it
         {"3", 3, true, false, 5},
         {"1/2", 99, false, false, 1},
         {"", 3, false, false, 3},
@@ -209,7 +216,7 @@ TEST_F(UsuarioBOTest, ProximoPrecoPermitido)
         {"C", 9, true, true, 0},
         {"C/2", 1, false, false, 2},
         {"C/2", 2, false, false, 2},
-        {"1 3", 1, false, false, 3},   // blanks separate too
+        {"1 3", 1, false, false, 3}, // blanks separate too
         {"1//3", 1, false, false, 3},
         // No permitted price in the cycle, or a price outside both cycles: the search ends, the price stays.
         {"x/y", 2, false, false, 2},

@@ -83,27 +83,18 @@ PCadusua UsuarioCompleto(const QString &login)
     auto u = std::make_shared<TCadusua>();
     for (const Rtl::TPropInfo *p : Rtl::GetPropList(*u)) {
         switch (p->Kind) {
-        case Rtl::TPropKind::pkString:
-            Rtl::SetPropValue(*u, *p, QStringLiteral("S"));
-            break;
-        case Rtl::TPropKind::pkInteger:
-            Rtl::SetPropValue(*u, *p, 7);
-            break;
-        case Rtl::TPropKind::pkDouble:
-            Rtl::SetPropValue(*u, *p, 12.5);
-            break;
-        case Rtl::TPropKind::pkBoolean:
-            Rtl::SetPropValue(*u, *p, !Rtl::GetPropValue(*u, *p).toBool());
-            break;
-        default:
-            break;
+        case Rtl::TPropKind::pkString: Rtl::SetPropValue(*u, *p, QStringLiteral("S")); break;
+        case Rtl::TPropKind::pkInteger: Rtl::SetPropValue(*u, *p, 7); break;
+        case Rtl::TPropKind::pkDouble: Rtl::SetPropValue(*u, *p, 12.5); break;
+        case Rtl::TPropKind::pkBoolean: Rtl::SetPropValue(*u, *p, !Rtl::GetPropValue(*u, *p).toBool()); break;
+        default: break;
         }
     }
     u->setUsuario(login);
     u->setSenha(QStringLiteral("049050051052053032032032"));
     u->setNome(QStringLiteral("José D'Ávila"));
     u->setCodempresa(QStringLiteral("01"));
-    u->setCodopercautorizados(QString(3000, QLatin1Char('5')));   // a blob column
+    u->setCodopercautorizados(QString(3000, QLatin1Char('5'))); // a blob column
     u->setDigital1(QStringLiteral("AAECAwQF"));
     u->setVersion(Rtl::EncodeDateTime(2023, 5, 17, 14, 30, 15, 250));
     return u;
@@ -139,12 +130,12 @@ TEST(NivelAcessoTest, ListaPorNomeDeFormulario)
     EXPECT_EQ(nova->Nivel(), tnNenhum);
     EXPECT_EQ(lista.Count(), 2);
 
-    lista.Exclui(nova);   // absent: nothing happens
+    lista.Exclui(nova); // absent: nothing happens
     EXPECT_EQ(lista.Count(), 2);
     lista.Exclui(cadastro);
     EXPECT_EQ(lista.Count(), 1);
     EXPECT_EQ(lista.Retorna(0)->Form(), "PRODINS");
-    EXPECT_EQ(cadastro->Nivel(), tnIncAlt);   // taken out, not destroyed
+    EXPECT_EQ(cadastro->Nivel(), tnIncAlt); // taken out, not destroyed
 }
 
 TEST(CadusuaTest, ValoresIniciaisEPropriedadesPublicadas)
@@ -202,7 +193,7 @@ TEST_F(UsuariosTest, AlteraEApagaPeloLogin)
     EXPECT_EQ(lido->Nome(), "João Alterado");
     EXPECT_FALSE(lido->PesqClienteCPFCNPJ());
     EXPECT_DOUBLE_EQ(lido->Percdescmax(), 3.75);
-    EXPECT_EQ(Coluna("OUTRO", "NOME").toString(), QString());   // only the record's own row
+    EXPECT_EQ(Coluna("OUTRO", "NOME").toString(), QString()); // only the record's own row
 
     EXPECT_TRUE(FDao->FDeleta(QStringLiteral("JOAO")));
     EXPECT_FALSE(FDao->FRetorna(QStringLiteral("JOAO")));
@@ -263,8 +254,8 @@ TEST_F(UsuariosTest, ColecaoOrdenadaSemAdmin)
 TEST_F(UsuariosTest, ColunaNomeadaPeloChamadorPrecisaSerDaTabela)
 {
     Insere({QStringLiteral("BETO")});
-    const QStringList recusadas = {"NOME; DELETE FROM CADUSUA", "USUARIO DESC", "NAOEXISTE", "", "1",
-                                   "CADUSUA.NOME", "RDB$RELATION_NAME"};
+    const QStringList recusadas = {"NOME; DELETE FROM CADUSUA", "USUARIO DESC", "NAOEXISTE", "", "1", "CADUSUA.NOME",
+                                   "RDB$RELATION_NAME"};
     for (const QString &campo : recusadas) {
         SCOPED_TRACE(campo.toStdString());
         if (!campo.isEmpty())
@@ -392,22 +383,14 @@ TEST_F(UsuariosTest, NivelDeAcessoPorOpcaoDeMenu)
         int Nivel;
     };
     const TCaso casos[] = {
-        {"ADMIN", "PRODINS", 3},        // existing and active
-        {"ADMIN", "QUALQUER", 3},
-        {"MESTRE", "PRODINS", 0},       // inactive: no longer privileged
-        {"admin", "PRODINS", 1},        // an ordinary login
-        {" ADMIN", "PRODINS", 0},
-        {"VENDEDOR", "PRODINS", 2},
-        {"VENDEDOR", "FCADCLIE", 1},
-        {"VENDEDOR", "prodins", 0},
-        {"VENDEDOR", "SEMLINHA", 0},
-        {"GERENTE", "SEMLINHA", 3},
-        {"GERMINUSC", "PRODINS", 1},    // "s" is not a manager
-        {"ALFA", "SEMLINHA", 3},
-        {"EXGERENTE", "PRODINS", 0},    // inactive beats manager, full-access code and ACESSOS
-        {"NINGUEM", "PRODINS", 0},
-        {"VENDEDOR", "", 0},
-        {"VENDEDOR", "   ", 0},
+        {"ADMIN", "PRODINS", 3},                               // existing and active
+        {"ADMIN", "QUALQUER", 3},    {"MESTRE", "PRODINS", 0}, // inactive: no longer privileged
+        {"admin", "PRODINS", 1},                               // an ordinary login
+        {" ADMIN", "PRODINS", 0},    {"VENDEDOR", "PRODINS", 2},  {"VENDEDOR", "FCADCLIE", 1},
+        {"VENDEDOR", "prodins", 0},  {"VENDEDOR", "SEMLINHA", 0}, {"GERENTE", "SEMLINHA", 3},
+        {"GERMINUSC", "PRODINS", 1},                              // "s" is not a manager
+        {"ALFA", "SEMLINHA", 3},     {"EXGERENTE", "PRODINS", 0}, // inactive beats manager, full-access code and ACESSOS
+        {"NINGUEM", "PRODINS", 0},   {"VENDEDOR", "", 0},         {"VENDEDOR", "   ", 0},
         {"  ", "PRODINS", 0},
     };
     for (const TCaso &c : casos)
@@ -446,7 +429,7 @@ TEST_F(UsuariosTest, CodigoDeAcessoTotalEhConfiguravel)
 TEST_F(UsuariosTest, FalhaDeConsultaDoUsuario)
 {
     Insere({QStringLiteral("VENDEDOR")});
-    Acesso("VENDEDOR", "PRODINS", "X");   // not a digit
+    Acesso("VENDEDOR", "PRODINS", "X"); // not a digit
     const QString erro =
         MensagemDe([&] { FDao->RetornaNivelAcesso(QStringLiteral("VENDEDOR"), QStringLiteral("PRODINS")); });
     EXPECT_PRED_FORMAT2(IniciaCom, erro, "Houve um erro ao consultar o usuário.\r");

@@ -9,12 +9,12 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+using TestSupport::MensagemDe;
 using UCampoUtil::TCampoUtil;
 using uFuncoesBD::TFuncoesBD;
 using uFuncoesBD::TResult;
 using UTipoDominio::TpDominio;
 using UTipoDominio::TTipoDominio;
-using TestSupport::MensagemDe;
 
 namespace {
 } // namespace
@@ -27,10 +27,13 @@ TEST(TipoDominioTest, TypeTextsAndNames)
     EXPECT_EQ(TTipoDominio::getDominio(TpDominio::tdDouble, 0), "double precision");
     EXPECT_EQ(TTipoDominio::getDominio(TpDominio::tdDate, 0), "date");
     EXPECT_EQ(TTipoDominio::getDominio(TpDominio::tdBlob, 0), "blob");
-    const struct { const char *nome; TpDominio tipo; } casos[] = {
-        {"char", TpDominio::tdChar}, {"Integer", TpDominio::tdInteger}, {"DOUBLE", TpDominio::tdDouble},
-        {"date", TpDominio::tdDate}, {"blob", TpDominio::tdBlob}, {"varchar", TpDominio::tdVarchar},
-        {"numeric", TpDominio::tdVarchar}, {"", TpDominio::tdVarchar}};
+    const struct {
+        const char *nome;
+        TpDominio tipo;
+    } casos[] = {{"char", TpDominio::tdChar},       {"Integer", TpDominio::tdInteger},
+                 {"DOUBLE", TpDominio::tdDouble},   {"date", TpDominio::tdDate},
+                 {"blob", TpDominio::tdBlob},       {"varchar", TpDominio::tdVarchar},
+                 {"numeric", TpDominio::tdVarchar}, {"", TpDominio::tdVarchar}};
     for (const auto &c : casos)
         EXPECT_EQ(TTipoDominio::getDominio(QString(c.nome)), c.tipo) << c.nome;
 }
@@ -51,7 +54,10 @@ TEST(ResultTest, Readings)
     EXPECT_EQ(data.AsDate().Value(), d.Value());
     EXPECT_GT(data.AsDateTime().Value(), d.Value());
     EXPECT_EQ(data.AsString(), "29/02/2024 13:30:00");
-    const struct { const char *texto; bool valor; } booleanos[] = {{"S", true}, {"1", true}, {"s", false}, {"N", false}, {"", false}};
+    const struct {
+        const char *texto;
+        bool valor;
+    } booleanos[] = {{"S", true}, {"1", true}, {"s", false}, {"N", false}, {"", false}};
     for (const auto &b : booleanos)
         EXPECT_EQ(TResult(QVariant(QString(b.texto))).AsBoolean(), b.valor) << b.texto;
     EXPECT_TRUE(TResult(QVariant(1)).AsBoolean());
@@ -78,7 +84,8 @@ insert into UTILSEMPK values (2, 'b');
     bool notNull(const QString &tabela, const QString &campo)
     {
         Db::TQuery q(&Conn());
-        q.SQL().setText("select RDB$NULL_FLAG as F from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :C");
+        q.SQL().setText(
+            "select RDB$NULL_FLAG as F from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :C");
         q.ParamByName("T").setAsString(tabela);
         q.ParamByName("C").setAsString(campo);
         q.Open();
@@ -101,7 +108,7 @@ TEST_F(UtilBancoTest, TablesAndColumns)
 {
     EXPECT_TRUE(TFuncoesBD::ExisteTabela(&Conn(), "utilteste"));
     EXPECT_FALSE(TFuncoesBD::ExisteTabela(&Conn(), "nao_existe"));
-    EXPECT_FALSE(TFuncoesBD::ExisteTabela(&Conn(), "rdb$relations"));   // system tables do not count
+    EXPECT_FALSE(TFuncoesBD::ExisteTabela(&Conn(), "rdb$relations")); // system tables do not count
     EXPECT_TRUE(TFuncoesBD::ExisteCampo(&Conn(), "utilteste", "nome"));
     EXPECT_FALSE(TFuncoesBD::ExisteCampo(&Conn(), "utilteste", "outro"));
     EXPECT_TRUE(TCampoUtil::CampoExiste(&Conn(), "UTILTESTE", "NOME"));
@@ -115,8 +122,9 @@ TEST_F(UtilBancoTest, Generators)
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste", true), a + 1);
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste", true), a + 1);
     EXPECT_EQ(MensagemDe([&] { TFuncoesBD::RetornaValorGenerator(&Conn(), " "); }), "Informe o nome do Genarator.");
-    EXPECT_TRUE(MensagemDe([&] { TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste, 100) from rdb$database --"); })
-                    .startsWith("Nome de gerador inválido"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste, 100) from rdb$database --");
+                }).startsWith("Nome de gerador inválido"));
     EXPECT_EQ(TFuncoesBD::RetornaValorGenerator(&Conn(), "gen_utilteste", true), a + 1);
 }
 
@@ -141,12 +149,17 @@ TEST_F(UtilBancoTest, ValuesAndRowsByColumnPairs)
     r = TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome", {"nome"}, {"x' or '1'='1"}, {"S"});
     EXPECT_EQ(r->AsString(), "");
 
-    EXPECT_EQ(MensagemDe([&] { TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome", {"a", "b", "c"}, {1, 2}, {"I", "I", "I"}); }),
-              "Quantidade de parâmetros, valores e tipos devem ser iguais.");
+    EXPECT_EQ(
+        MensagemDe([&] {
+            TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome", {"a", "b", "c"}, {1, 2}, {"I", "I", "I"});
+        }),
+        "Quantidade de parâmetros, valores e tipos devem ser iguais.");
     EXPECT_EQ(MensagemDe([&] { TFuncoesBD::ExisteRegistro(&Conn(), "utilteste", {}, {}, {}); }),
               "Deve ser informado no mínimo um parâmetro.");
-    EXPECT_TRUE(MensagemDe([&] { TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome from utilsempk --", {"codigo"}, {1}, {"I"}); })
-                    .startsWith("Nome de coluna inválido"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    TFuncoesBD::RetornaValorTabela(&Conn(), "utilteste", "nome from utilsempk --", {"codigo"}, {1},
+                                                   {"I"});
+                }).startsWith("Nome de coluna inválido"));
 
     EXPECT_TRUE(TFuncoesBD::ExisteRegistro(&Conn(), "utilteste", {"codigo", "empresa"}, {2, "01"}, {"I", "S"}));
     EXPECT_FALSE(TFuncoesBD::ExisteRegistro(&Conn(), "utilteste", {"codigo", "empresa"}, {2, "02"}, {"I", "S"}));
@@ -156,8 +169,9 @@ TEST_F(UtilBancoTest, ValuesAndRowsByColumnPairs)
 
 TEST_F(UtilBancoTest, StatementBuildersAndScript)
 {
-    EXPECT_EQ(TFuncoesBD::getSqlInsert(&Conn(), "utilteste"),
-              " INSERT INTO UTILTESTE (CODIGO,EMPRESA,NOME,VALOR,DATA) VALUES (:CODIGO, :EMPRESA, :NOME, :VALOR, :DATA)");
+    EXPECT_EQ(
+        TFuncoesBD::getSqlInsert(&Conn(), "utilteste"),
+        " INSERT INTO UTILTESTE (CODIGO,EMPRESA,NOME,VALOR,DATA) VALUES (:CODIGO, :EMPRESA, :NOME, :VALOR, :DATA)");
     EXPECT_EQ(TFuncoesBD::getSqlUpdate(&Conn(), "utilteste"),
               " UPDATE UTILTESTE SET  CODIGO = :CODIGO ,  EMPRESA = :EMPRESA ,  NOME = :NOME ,  VALOR = :VALOR ,"
               "  DATA = :DATA  WHERE EMPRESA = :EMPRESA  AND CODIGO = :CODIGO ");
@@ -193,20 +207,27 @@ TEST_F(UtilBancoTest, CreateColumnFillsExistingRows)
     TCampoUtil::CriaCampo(&Conn(), "UTILSEMPK", "SEMPADRAO", TpDominio::tdChar, 1, true, "");
     EXPECT_EQ(valores("select SEMPADRAO from UTILSEMPK where A = 1"), "<null>");
 
-    const struct { const char *tabela, *campo; TpDominio tipo; const char *padrao, *inicio; } ruins[] = {
+    const struct {
+        const char *tabela, *campo;
+        TpDominio tipo;
+        const char *padrao, *inicio;
+    } ruins[] = {
         {"UTILSEMPK", "N1", TpDominio::tdInteger, "0; drop table UTILTESTE", "Valor padrão inválido para o campo N1"},
         {"UTILSEMPK", "N2", TpDominio::tdDouble, "1,5", "Valor padrão inválido para o campo N2"},
         {"UTILSEMPK add X integer", "N3", TpDominio::tdInteger, "", "Nome de tabela inválido"},
         {"UTILSEMPK", "N4 integer, add X", TpDominio::tdInteger, "", "Nome de coluna inválido"},
     };
     for (const auto &r : ruins) {
-        EXPECT_TRUE(MensagemDe([&] { TCampoUtil::CriaCampo(&Conn(), r.tabela, r.campo, r.tipo, 0, true, r.padrao); }).startsWith(r.inicio))
+        EXPECT_TRUE(MensagemDe([&] {
+                        TCampoUtil::CriaCampo(&Conn(), r.tabela, r.campo, r.tipo, 0, true, r.padrao);
+                    }).startsWith(r.inicio))
             << r.campo;
         EXPECT_FALSE(TCampoUtil::CampoExiste(&Conn(), "UTILSEMPK", QString(r.campo).left(2)));
     }
     EXPECT_TRUE(TFuncoesBD::ExisteTabela(&Conn(), "UTILTESTE"));
     // A failed change leaves no transaction behind.
-    EXPECT_THROW(TCampoUtil::CriaCampo(&Conn(), "UTILSEMPK", "QTD", TpDominio::tdInteger, 0, true, ""), Db::EDatabaseError);
+    EXPECT_THROW(TCampoUtil::CriaCampo(&Conn(), "UTILSEMPK", "QTD", TpDominio::tdInteger, 0, true, ""),
+                 Db::EDatabaseError);
     EXPECT_FALSE(Conn().InTransaction());
 }
 
@@ -216,8 +237,9 @@ TEST_F(UtilBancoTest, AlterColumnTypeAndFillNulls)
     Conn().ExecSQL(QString("update UTILSEMPK set B = '%1' where A = 2").arg(QString(50, 'x')));
     EXPECT_EQ(valores("select B from UTILSEMPK order by A"), "vazio," + QString(50, 'x'));
     EXPECT_FALSE(notNull("UTILSEMPK", "B"));
-    EXPECT_TRUE(MensagemDe([&] { TCampoUtil::AlteraCampo(&Conn(), "UTILSEMPK", "A", TpDominio::tdInteger, 0, true, "1 where 1=1 --"); })
-                    .startsWith("Valor padrão inválido"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    TCampoUtil::AlteraCampo(&Conn(), "UTILSEMPK", "A", TpDominio::tdInteger, 0, true, "1 where 1=1 --");
+                }).startsWith("Valor padrão inválido"));
 }
 
 TEST_F(UtilBancoTest, NotNullSetAndDroppedByTheEngine)
@@ -238,8 +260,9 @@ TEST_F(UtilBancoTest, NotNullSetAndDroppedByTheEngine)
     EXPECT_FALSE(notNull("UTILSEMPK", "B"));
     Conn().ExecSQL("insert into UTILSEMPK (A) values (3)");
 
-    EXPECT_TRUE(MensagemDe([&] { TCampoUtil::DefineNotNull(&Conn(), "UTILSEMPK", "B not null, A", true); })
-                    .contains("Nome de coluna inválido"));
+    EXPECT_TRUE(MensagemDe([&] {
+                    TCampoUtil::DefineNotNull(&Conn(), "UTILSEMPK", "B not null, A", true);
+                }).contains("Nome de coluna inválido"));
 }
 
 TEST_F(UtilBancoTest, AlterColumnChangesNullability)

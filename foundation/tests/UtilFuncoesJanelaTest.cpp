@@ -16,8 +16,8 @@
 #include <memory>
 #include <unistd.h>
 
-using Util::Funcoes::TFuncoes;
 using TestSupport::Espera;
+using Util::Funcoes::TFuncoes;
 
 namespace {
 
@@ -35,9 +35,10 @@ public:
         if (xvfb.isEmpty())
             return;
         FAnterior = qgetenv("DISPLAY");
-        FProcesso.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("800x600x24")});
+        FProcesso.start(xvfb,
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("800x600x24")});
         if (!FProcesso.waitForStarted(5000))
             return;
         QByteArray saida;
@@ -120,11 +121,14 @@ TEST(UtilFuncoesJanela, JanelaDeOutroProcesso)
     ASSERT_TRUE(filho.waitForStarted(5000));
     QByteArray saida;
     auto leu = [&](const char *marca) {
-        return Espera([&] {
-            filho.waitForReadyRead(50);
-            saida += filho.readAllStandardOutput();
-            return saida.contains(marca) || filho.state() == QProcess::NotRunning;
-        }, 15000) && saida.contains(marca);
+        return Espera(
+                   [&] {
+                       filho.waitForReadyRead(50);
+                       saida += filho.readAllStandardOutput();
+                       return saida.contains(marca) || filho.state() == QProcess::NotRunning;
+                   },
+                   15000) &&
+            saida.contains(marca);
     };
     ASSERT_TRUE(leu("MOSTRADA")) << saida.toStdString() << filho.readAllStandardError().toStdString();
 
@@ -153,7 +157,7 @@ TEST(UtilFuncoesJanela, CapsLock)
     F().LigaDesligaCapsLock(true);
     ASSERT_TRUE(Os::CapsLockState(ligado));
     EXPECT_TRUE(ligado);
-    F().LigaDesligaCapsLock(true);   // already on: stays on
+    F().LigaDesligaCapsLock(true); // already on: stays on
     ASSERT_TRUE(Os::CapsLockState(ligado));
     EXPECT_TRUE(ligado);
     F().LigaDesligaCapsLock(false);

@@ -4,10 +4,10 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Properties.h"
 
-using Util::Funcoes::TFuncoes;
-using Util::Funcoes::TListaDiferencas;
 using Util::Funcoes::mlLog;
 using Util::Funcoes::mlTratar;
+using Util::Funcoes::TFuncoes;
+using Util::Funcoes::TListaDiferencas;
 
 namespace FuncoesObjetosTest {
 
@@ -30,7 +30,7 @@ public:
     RTL_PROPERTY(TSituacao, Situacao)
     RTL_PROPERTY(bool, Entregue)
     RTL_PROPERTY(std::shared_ptr<TEndereco>, Endereco)
-    int Versao() const { return 7; }   // read-only
+    int Versao() const { return 7; } // read-only
 };
 
 class TColPedido : public Rtl::TObjectList<TPedido> {
@@ -167,8 +167,9 @@ TEST(UtilFuncoesObjetos, ComparaObjetos)
     c->setEntregue(false);
     log = F().ComparaObjetos(a.get(), c.get(), mlLog);
     ASSERT_TRUE(log);
-    EXPECT_EQ(log->Linhas().List(), (QStringList{QStringLiteral("Entregue: De True para False"),
-                                                 QStringLiteral("Situacao: De stFechado para stAberto")}));
+    EXPECT_EQ(log->Linhas().List(),
+              (QStringList{QStringLiteral("Entregue: De True para False"),
+                           QStringLiteral("Situacao: De stFechado para stAberto")}));
 }
 
 TEST(UtilFuncoesObjetos, PropriedadesPorNome)
@@ -176,8 +177,8 @@ TEST(UtilFuncoesObjetos, PropriedadesPorNome)
     TPedido p;
     F().PreenchePropriedade(&p, QStringLiteral("cliente"), QStringLiteral("Ana"));
     F().PreenchePropriedade(&p, QStringLiteral("Valor"), QStringLiteral("12,5"));
-    F().PreenchePropriedade(&p, QStringLiteral("Valor"), QStringLiteral("não é número"));   // ignored
-    F().PreenchePropriedade(&p, QStringLiteral("Versao"), 3);                               // read-only
+    F().PreenchePropriedade(&p, QStringLiteral("Valor"), QStringLiteral("não é número")); // ignored
+    F().PreenchePropriedade(&p, QStringLiteral("Versao"), 3);                             // read-only
     F().PreenchePropriedade(&p, QStringLiteral("NaoExiste"), 3);
     F().PreenchePropriedade(nullptr, QStringLiteral("Cliente"), 3);
     EXPECT_EQ(p.Cliente(), QStringLiteral("Ana"));

@@ -24,13 +24,13 @@
 #include <thread>
 #include <unistd.h>
 
-using Util::Funcoes::TFuncoes;
-using Util::Funcoes::TInfoProcesso_ExecComando;
 using TestSupport::Espera;
 using TestSupport::GravaArquivo;
 using TestSupport::LeArquivo;
 using TestSupport::MensagemDe;
 using TestSupport::TDorminhoco;
+using Util::Funcoes::TFuncoes;
+using Util::Funcoes::TInfoProcesso_ExecComando;
 
 namespace {
 
@@ -79,10 +79,11 @@ TEST_F(UtilFuncoesSistema, FatosDaMaquinaLidosDoSistema)
 {
     QTemporaryDir raiz;
     GravaArquivo(raiz.filePath(QStringLiteral("proc/cpuinfo")),
-          "processor\t: 0\nvendor_id\t: Teste\nmodel name\t: Processador Teste 3000\n\nprocessor\t: 1\n");
+                 "processor\t: 0\nvendor_id\t: Teste\nmodel name\t: Processador Teste 3000\n\nprocessor\t: 1\n");
     GravaArquivo(raiz.filePath(QStringLiteral("proc/meminfo")),
-          "MemTotal:        8388608 kB\nMemFree:          100000 kB\nMemAvailable:    2097152 kB\n");
-    GravaArquivo(raiz.filePath(QStringLiteral("etc/os-release")), "NAME=\"Teste\"\nPRETTY_NAME=\"Distribuição Teste 1.0\"\n");
+                 "MemTotal:        8388608 kB\nMemFree:          100000 kB\nMemAvailable:    2097152 kB\n");
+    GravaArquivo(raiz.filePath(QStringLiteral("etc/os-release")),
+                 "NAME=\"Teste\"\nPRETTY_NAME=\"Distribuição Teste 1.0\"\n");
     GravaArquivo(raiz.filePath(QStringLiteral("proc/stat")), "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 1 1 1 1\n");
     Os::SetSystemRoot(raiz.path());
 
@@ -90,7 +91,7 @@ TEST_F(UtilFuncoesSistema, FatosDaMaquinaLidosDoSistema)
     EXPECT_EQ(F().RetornaTotalMemoriaRAMEmMegabytes(), 8192);
     EXPECT_EQ(F().RetornaUsoMemoriaRAMEmMegabytes(), 6144);
     EXPECT_EQ(F().RetornaSistemaOperacionalMaquina(), QString::fromUtf8("Distribuição Teste 1.0"));
-    EXPECT_EQ(F().RetornaPorcetagemUsoCPU(), 0);   // the counters did not move
+    EXPECT_EQ(F().RetornaPorcetagemUsoCPU(), 0); // the counters did not move
 
     // Nothing readable.
     QTemporaryDir vazia;
@@ -119,7 +120,7 @@ TEST_F(UtilFuncoesSistema, IdentificacaoDoDisco)
     QTemporaryDir raiz;
     const QString r = raiz.path() + QLatin1Char('/');
     GravaArquivo(r + QStringLiteral("proc/self/mountinfo"),
-          "22 28 0:21 / /proc rw - proc proc rw\n28 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n");
+                 "22 28 0:21 / /proc rw - proc proc rw\n28 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n");
     QDir().mkpath(r + QStringLiteral("sys/devices/virtio1/block/vda/device"));
     GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/vda1/partition"), "1\n");
     GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/dev"), "254:0\n");
@@ -143,12 +144,14 @@ TEST_F(UtilFuncoesSistema, IdentificacaoDoDisco)
 
     // The file system's UUID: eight hexadecimal digits, as the volume serial.
     QDir().mkpath(r + QStringLiteral("dev/disk/by-uuid"));
-    QFile::link(QStringLiteral("../../vda1"), r + QStringLiteral("dev/disk/by-uuid/1b2c3d4e-aaaa-bbbb-cccc-ddddeeeeffff"));
+    QFile::link(QStringLiteral("../../vda1"),
+                r + QStringLiteral("dev/disk/by-uuid/1b2c3d4e-aaaa-bbbb-cccc-ddddeeeeffff"));
     EXPECT_EQ(F().SerialVolume(), QStringLiteral("1B2C3D4E"));
     EXPECT_EQ(F().SerialNumHd(), QStringLiteral("1B2C3D4E"));
 
     // The serial number page of a SCSI/SATA disk.
-    GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/device/vpd_pg80"), QByteArray("\x00\x80\x00\x0aSN-0000042", 14));
+    GravaArquivo(r + QStringLiteral("sys/devices/virtio1/block/vda/device/vpd_pg80"),
+                 QByteArray("\x00\x80\x00\x0aSN-0000042", 14));
     EXPECT_EQ(F().SerialSmart(), QStringLiteral("SN-0000042"));
     EXPECT_EQ(F().SerialNumHd(), QStringLiteral("SN-0000042"));
 
@@ -186,16 +189,17 @@ TEST_F(UtilFuncoesSistema, CapturaSaida)
     const QString arquivo = pasta.filePath(QStringLiteral("saida.txt"));
     GravaArquivo(arquivo, "conteúdo antigo que deve sumir\n");
     QString recebido;
-    EXPECT_TRUE(F().ExecComandoECapturaSaida(QStringLiteral("/bin/echo \"Olá mundo\""),
-                                             [&](const QString &t) { recebido += t; }, QStringLiteral(" ") + arquivo));
+    EXPECT_TRUE(F().ExecComandoECapturaSaida(
+        QStringLiteral("/bin/echo \"Olá mundo\""), [&](const QString &t) { recebido += t; },
+        QStringLiteral(" ") + arquivo));
     EXPECT_EQ(recebido, QString::fromUtf8("Olá mundo\n"));
     EXPECT_EQ(LeArquivo(arquivo), QByteArray("Olá mundo\n"));
 
     // Standard error comes along; the exit code decides the answer.
     recebido.clear();
-    EXPECT_FALSE(F().ExecComandoECapturaSaida(QStringLiteral("/bin/sh"),
-                                              {QStringLiteral("-c"), QStringLiteral("echo saida; echo erro 1>&2; exit 2")},
-                                              [&](const QString &t) { recebido += t; }, QString()));
+    EXPECT_FALSE(F().ExecComandoECapturaSaida(
+        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo saida; echo erro 1>&2; exit 2")},
+        [&](const QString &t) { recebido += t; }, QString()));
     EXPECT_TRUE(recebido.contains(QLatin1String("saida\n")));
     EXPECT_TRUE(recebido.contains(QLatin1String("erro\n")));
 
@@ -231,7 +235,7 @@ TEST_F(UtilFuncoesSistema, FinalizaComandosEmAndamento)
 
     F().FinalizarProcessos_ExecComando();
     executor.join();
-    EXPECT_EQ(resultado, 0);   // an ended command did not succeed
+    EXPECT_EQ(resultado, 0); // an ended command did not succeed
     EXPECT_LT(relogio.elapsed(), 15000);
     EXPECT_FALSE(F().ProcessoExiste(dorme.Nome(), info.ProcessInfo.dwProcessId));
     EXPECT_TRUE(F().InfoProcessos_ExecComando().isEmpty());
@@ -321,45 +325,36 @@ TEST_F(UtilFuncoesSistema, TamanhoDeArquivos)
     GravaArquivo(arquivo, QByteArray(1234, 'x'));
     EXPECT_EQ(F().TamanhoArquivo(arquivo), 1234);
     EXPECT_EQ(F().TamanhoArquivo(pasta.filePath(QStringLiteral("nao.bin"))), 0);
-    EXPECT_EQ(F().TamanhoArquivo(pasta.path()), 0);   // a folder is no file
+    EXPECT_EQ(F().TamanhoArquivo(pasta.path()), 0); // a folder is no file
     if (::geteuid() != 0) {
         QFile::setPermissions(arquivo, QFileDevice::WriteOwner);
-        EXPECT_TRUE(MensagemDe([&] { F().TamanhoArquivo(arquivo); })
-                        .startsWith(QLatin1String("Falha ao capturar tamanho do arquivo: ")));
+        EXPECT_TRUE(MensagemDe([&] {
+                        F().TamanhoArquivo(arquivo);
+                    }).startsWith(QLatin1String("Falha ao capturar tamanho do arquivo: ")));
     }
 
     const struct {
-        int de;   // 0 bytes, 1 KB, 2 MB
+        int de; // 0 bytes, 1 KB, 2 MB
         qint64 valor;
         bool arredondado;
         const char *esperado;
     } casos[] = {
-        {0, 0, false, "Nenhum"},
-        {0, 1048575, false, "1024,00 KB"},
-        {0, 1048576, false, "1,00 MB"},
-        {0, 1073741823, false, "1024,00 MB"},
-        {0, 1073741824, false, "1,00 GB"},
-        {0, 999999, true, "1000,00 KB"},
-        {0, 1000000, true, "1,00 MB"},
-        {0, 1500000000, true, "1,50 GB"},
-        {0, 512, true, "0,51 KB"},
-        {1, 0, true, "Nenhum"},
-        {1, 500, true, "500,00 KB"},
-        {1, 1000, true, "1,00 MB"},
-        {1, 2500000, true, "2,50 GB"},
-        {1, 1023, false, "1023,00 KB"},
-        {1, 1024, false, "1,00 MB"},
-        {1, 1048576, false, "1,00 GB"},
-        {2, 0, false, "Nenhum"},
-        {2, 999, true, "999,00 MB"},
-        {2, 1000, true, "1,00 GB"},
-        {2, 1023, false, "1023,00 MB"},
+        {0, 0, false, "Nenhum"},           {0, 1048575, false, "1024,00 KB"},
+        {0, 1048576, false, "1,00 MB"},    {0, 1073741823, false, "1024,00 MB"},
+        {0, 1073741824, false, "1,00 GB"}, {0, 999999, true, "1000,00 KB"},
+        {0, 1000000, true, "1,00 MB"},     {0, 1500000000, true, "1,50 GB"},
+        {0, 512, true, "0,51 KB"},         {1, 0, true, "Nenhum"},
+        {1, 500, true, "500,00 KB"},       {1, 1000, true, "1,00 MB"},
+        {1, 2500000, true, "2,50 GB"},     {1, 1023, false, "1023,00 KB"},
+        {1, 1024, false, "1,00 MB"},       {1, 1048576, false, "1,00 GB"},
+        {2, 0, false, "Nenhum"},           {2, 999, true, "999,00 MB"},
+        {2, 1000, true, "1,00 GB"},        {2, 1023, false, "1023,00 MB"},
         {2, 1536, false, "1,50 GB"},
     };
     for (const auto &c : casos) {
-        const QString texto = c.de == 0   ? F().TamanhoArquivoFromBytesToString(c.valor, c.arredondado)
-                              : c.de == 1 ? F().TamanhoArquivoFromKilobytesToString(c.valor, c.arredondado)
-                                          : F().TamanhoArquivoFromMegabytesToString(c.valor, c.arredondado);
+        const QString texto = c.de == 0 ? F().TamanhoArquivoFromBytesToString(c.valor, c.arredondado)
+            : c.de == 1                 ? F().TamanhoArquivoFromKilobytesToString(c.valor, c.arredondado)
+                                        : F().TamanhoArquivoFromMegabytesToString(c.valor, c.arredondado);
         EXPECT_EQ(texto, QString::fromUtf8(c.esperado)) << c.de << " " << c.valor;
     }
 }
@@ -376,16 +371,17 @@ TEST_F(UtilFuncoesSistema, UltimasLinhasEPastas)
     EXPECT_EQ(F().RetornaUltimasLinhasArquivo(arquivo, 0), QString());
     EXPECT_EQ(F().RetornaUltimasLinhasArquivo(pasta.filePath(QStringLiteral("nao.txt")), 2), QString());
 
-    EXPECT_EQ(F().ExtractFileNameFromURL(QStringLiteral("http://exemplo.com.br/dir/arq.zip")), QStringLiteral("arq.zip"));
+    EXPECT_EQ(F().ExtractFileNameFromURL(QStringLiteral("http://exemplo.com.br/dir/arq.zip")),
+              QStringLiteral("arq.zip"));
     EXPECT_EQ(F().ExtractFileNameFromURL(QStringLiteral("c:arq.txt")), QStringLiteral("arq.txt"));
     EXPECT_EQ(F().ExtractFileNameFromURL(QStringLiteral("arq.txt")), QStringLiteral("arq.txt"));
 
     const QString d = pasta.filePath(QStringLiteral("d"));
-    EXPECT_TRUE(F().ValidaDiretorioVazio(d));   // missing
+    EXPECT_TRUE(F().ValidaDiretorioVazio(d)); // missing
     QDir().mkpath(d);
     EXPECT_TRUE(F().ValidaDiretorioVazio(d));
     QDir().mkpath(d + QStringLiteral("/sub"));
-    EXPECT_FALSE(F().ValidaDiretorioVazio(d));   // one empty sub-folder
+    EXPECT_FALSE(F().ValidaDiretorioVazio(d)); // one empty sub-folder
     QDir(d).rmdir(QStringLiteral("sub"));
     GravaArquivo(d + QStringLiteral("/.oculto"), "x");
     EXPECT_FALSE(F().ValidaDiretorioVazio(d));
@@ -409,7 +405,8 @@ TEST_F(UtilFuncoesSistema, Conectividade)
     EXPECT_TRUE(F().VerificaConexaoInternet());
     Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), servidor.Url("/nao"));
     EXPECT_FALSE(F().VerificaConexaoInternet());
-    Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QStringLiteral("http://127.0.0.1:%1/").arg(TestSupport::ClosedPort()));
+    Os::SetSetting(QStringLiteral("TESTEINTERNETURL"),
+                   QStringLiteral("http://127.0.0.1:%1/").arg(TestSupport::ClosedPort()));
     EXPECT_FALSE(F().VerificaConexaoInternet());
     Os::SetSetting(QStringLiteral("TESTEINTERNETURL"), QString());
 }

@@ -63,7 +63,7 @@ TEST(UtilFuncoes, LargurasFixas)
 TEST(UtilFuncoes, CaminhoReduzido)
 {
     const QString curto = QStringLiteral("/tmp/a.txt");
-    EXPECT_EQ(F().ReduzTamanhoPatchFile(curto, 7), curto);   // up to the width plus three stays whole
+    EXPECT_EQ(F().ReduzTamanhoPatchFile(curto, 7), curto); // up to the width plus three stays whole
     const QString reduzido = F().ReduzTamanhoPatchFile(QStringLiteral("/home/usuario/documentos/arquivo.txt"), 20);
     EXPECT_EQ(reduzido, QStringLiteral("/home/../arquivo.txt"));
     EXPECT_EQ(reduzido.size(), 20);
@@ -89,13 +89,16 @@ TEST(UtilFuncoes, DigitosETrocas)
     EXPECT_EQ(F().PosLast(QStringLiteral("z"), QStringLiteral("abc")), 0);
 
     const QString frase = QStringLiteral("x<a>texto</a>y</a>");
-    EXPECT_EQ(F().RetornarConteudoEntre(frase, QStringLiteral("<a>"), QStringLiteral("</a>"), false), QStringLiteral("texto"));
+    EXPECT_EQ(F().RetornarConteudoEntre(frase, QStringLiteral("<a>"), QStringLiteral("</a>"), false),
+              QStringLiteral("texto"));
     EXPECT_EQ(F().RetornarConteudoEntre(frase, QStringLiteral("<a>"), QStringLiteral("</a>"), true),
               QStringLiteral("<a>texto</a>"));
     EXPECT_EQ(F().RetornarConteudoEntre(frase, QStringLiteral("<b>"), QStringLiteral("</a>"), true), QString());
     // An end marker only before the start gives nothing, with or without markers.
-    EXPECT_EQ(F().RetornarConteudoEntre(QStringLiteral("]x["), QStringLiteral("["), QStringLiteral("]"), true), QString());
-    EXPECT_EQ(F().RetornarConteudoEntre(QStringLiteral("]x["), QStringLiteral("["), QStringLiteral("]"), false), QString());
+    EXPECT_EQ(F().RetornarConteudoEntre(QStringLiteral("]x["), QStringLiteral("["), QStringLiteral("]"), true),
+              QString());
+    EXPECT_EQ(F().RetornarConteudoEntre(QStringLiteral("]x["), QStringLiteral("["), QStringLiteral("]"), false),
+              QString());
 }
 
 TEST(UtilFuncoes, ClassesDeCaracteres)
@@ -126,7 +129,7 @@ TEST(UtilFuncoes, ClassesDeCaracteres)
 
 TEST(UtilFuncoes, TesteDeCaractere)
 {
-    QChar c = QChar(0xE3);   // ã
+    QChar c = QChar(0xE3); // ã
     EXPECT_FALSE(TFuncoes::IsCaractere(c, {ccAlfa}));
     EXPECT_EQ(c, QLatin1Char('a'));
     c = QChar(0xE3);
@@ -139,7 +142,7 @@ TEST(UtilFuncoes, TesteDeCaractere)
     c = QLatin1Char('a');
     EXPECT_TRUE(TFuncoes::IsCaractere(c, {ccNormais}));
     c = QLatin1Char('#');
-    EXPECT_FALSE(TFuncoes::IsCaractere(c, {ccSimbolosPerigosos}));   // that class is not tested here
+    EXPECT_FALSE(TFuncoes::IsCaractere(c, {ccSimbolosPerigosos})); // that class is not tested here
 }
 
 TEST(UtilFuncoes, ArredondamentoETruncamento)
@@ -150,10 +153,11 @@ TEST(UtilFuncoes, ArredondamentoETruncamento)
         double arredondado;
         double truncado;
     } casos[] = {
-        {2.675, 2, 2.68, 2.67},   {-2.675, 2, -2.68, -2.67}, {1.005, 2, 1.01, 1.0},
-        {2.5, 0, 3.0, 2.0},       {-0.5, 0, -1.0, 0.0},      {1.234, 2, 1.23, 1.23},
-        {0.1 + 0.2, 1, 0.3, 0.3}, {5.0, 2, 5.0, 5.0},        {1.5e-5, 2, 0.0, 0.0},
-        {123456.789, -2, 123500, 123456.0},
+        {2.675, 2, 2.68, 2.67},   {-2.675, 2, -2.68, -2.67},
+        {1.005, 2, 1.01, 1.0},    {2.5, 0, 3.0, 2.0},
+        {-0.5, 0, -1.0, 0.0},     {1.234, 2, 1.23, 1.23},
+        {0.1 + 0.2, 1, 0.3, 0.3}, {5.0, 2, 5.0, 5.0},
+        {1.5e-5, 2, 0.0, 0.0},    {123456.789, -2, 123500, 123456.0},
     };
     for (const auto &c : casos) {
         EXPECT_DOUBLE_EQ(F().Round(c.valor, c.decimais), c.arredondado) << c.valor;
@@ -241,7 +245,7 @@ TEST(UtilFuncoes, CompletaData)
 
     const struct {
         const char *digitado;
-        const char *esperado;   // "%M" and "%A" stand for the current month and year
+        const char *esperado; // "%M" and "%A" stand for the current month and year
     } casos[] = {
         {"5", "05/%M/%A"},
         {"5 /  /    ", "05/%M/%A"},
@@ -261,14 +265,16 @@ TEST(UtilFuncoes, CompletaData)
         EXPECT_EQ(F().CompletaData(S(c.digitado), 50), esperado) << c.digitado;
     }
     // A three-digit year gets the first digit of the current year in front.
-    EXPECT_EQ(F().CompletaData(QStringLiteral("01/02/200 "), 50), QStringLiteral("01/02/") + anoAtual.left(1) + QStringLiteral("200"));
+    EXPECT_EQ(F().CompletaData(QStringLiteral("01/02/200 "), 50),
+              QStringLiteral("01/02/") + anoAtual.left(1) + QStringLiteral("200"));
 
     EXPECT_EQ(MensagemDe([] { F().CompletaData(QStringLiteral("31/02/2024"), 50); }), S("Data inválida."));
     EXPECT_EQ(MensagemDe([] { F().CompletaData(QStringLiteral("01/13/24"), 50); }), S("Data inválida."));
     // Typed off the mask's positions: refused, never completed with the current month or year.
     for (const char *foraDaMascara : {"5/03", "5/03/", "1/2/25"})
         EXPECT_EQ(MensagemDe([&] { F().CompletaData(S(foraDaMascara), 50); }), S("Data inválida.")) << foraDaMascara;
-    EXPECT_EQ(MensagemDe([] { F().CompletaData(QStringLiteral("01/02/20 5"), 50); }), S("Período inválido.\r\n01/02/205"));
+    EXPECT_EQ(MensagemDe([] { F().CompletaData(QStringLiteral("01/02/20 5"), 50); }),
+              S("Período inválido.\r\n01/02/205"));
 }
 
 TEST(UtilFuncoes, CompletaHora)
@@ -277,9 +283,11 @@ TEST(UtilFuncoes, CompletaHora)
     EXPECT_TRUE(completa.match(F().CompletaHora(QStringLiteral("12:30"))).hasMatch());
     EXPECT_TRUE(completa.match(F().CompletaHora(QStringLiteral("1230"))).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^05:[0-5][0-9]:[0-9]{1,2}$"))
-                    .match(F().CompletaHora(QStringLiteral("5:"))).hasMatch());
+                    .match(F().CompletaHora(QStringLiteral("5:")))
+                    .hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^07:[0-5][0-9]:[0-9]{1,2}$"))
-                    .match(F().CompletaHora(QStringLiteral("07:  "))).hasMatch());
+                    .match(F().CompletaHora(QStringLiteral("07:  ")))
+                    .hasMatch());
     EXPECT_EQ(F().CompletaHora(QStringLiteral("123045")), QStringLiteral("12:30:45"));
     EXPECT_EQ(F().CompletaHora(QStringLiteral("12:30:45")), QStringLiteral("12:30:45"));
     EXPECT_EQ(F().CompletaHora(QStringLiteral("  :  ")), QStringLiteral("  :  "));
@@ -294,20 +302,13 @@ TEST(UtilFuncoes, CnpjCpf)
         TTipoPessoa tipo;
         bool valido;
     } casos[] = {
-        {"11144477735", tpFisica, true},
-        {" 11144477735 ", tpFisica, true},
-        {"52998224725", tpFisica, true},
-        {"11144477736", tpFisica, false},
-        {"111.444.777-35", tpFisica, false},
-        {"11111111111", tpFisica, false},
-        {"1114447773", tpFisica, false},
-        {"", tpFisica, false},
-        {"11222333000181", tpJuridica, true},
-        {"11222333000182", tpJuridica, false},
-        {"11.222.333/0001-81", tpJuridica, false},
-        {"00000000000000", tpJuridica, false},
-        {"11144477735", tpJuridica, false},
-        {"1122233300018a", tpJuridica, false},
+        {"11144477735", tpFisica, true},           {" 11144477735 ", tpFisica, true},
+        {"52998224725", tpFisica, true},           {"11144477736", tpFisica, false},
+        {"111.444.777-35", tpFisica, false},       {"11111111111", tpFisica, false},
+        {"1114447773", tpFisica, false},           {"", tpFisica, false},
+        {"11222333000181", tpJuridica, true},      {"11222333000182", tpJuridica, false},
+        {"11.222.333/0001-81", tpJuridica, false}, {"00000000000000", tpJuridica, false},
+        {"11144477735", tpJuridica, false},        {"1122233300018a", tpJuridica, false},
     };
     for (const auto &c : casos)
         EXPECT_EQ(F().ValidaCNPJCPF(S(c.numero), c.tipo), c.valido) << c.numero;
@@ -323,8 +324,8 @@ TEST(UtilFuncoes, ChaveDeAcesso)
     EXPECT_THROW(F().Mod11(QStringLiteral("12a")), Rtl::EConvertError);
 
     const QString base = QStringLiteral("35") + QStringLiteral("2403") + QStringLiteral("11222333000181") +
-                         QStringLiteral("55") + QStringLiteral("001") + QStringLiteral("000000123") +
-                         QStringLiteral("1") + QStringLiteral("12345678");
+        QStringLiteral("55") + QStringLiteral("001") + QStringLiteral("000000123") + QStringLiteral("1") +
+        QStringLiteral("12345678");
     TChaveAcesso chave;
     EXPECT_TRUE(F().ValidaChaveAcesso(base + QStringLiteral("8"), chave));
     EXPECT_EQ(chave.UF, QStringLiteral("35"));
@@ -344,16 +345,16 @@ TEST(UtilFuncoes, ChaveDeAcesso)
     // An issuer with an alphanumeric CNPJ: its letters count in the check digit too (worked out apart).
     TChaveAcesso chaveAlfa;
     const QString alfa = QStringLiteral("35") + QStringLiteral("2403") + QStringLiteral("12ABC34501DE35") +
-                         QStringLiteral("55") + QStringLiteral("001") + QStringLiteral("000000123") +
-                         QStringLiteral("1") + QStringLiteral("12345678");
+        QStringLiteral("55") + QStringLiteral("001") + QStringLiteral("000000123") + QStringLiteral("1") +
+        QStringLiteral("12345678");
     EXPECT_TRUE(F().ValidaChaveAcesso(alfa + QStringLiteral("9"), chaveAlfa));
     EXPECT_EQ(chaveAlfa.CNPJ, QStringLiteral("12ABC34501DE35"));
     EXPECT_THROW(F().ValidaChaveAcesso(alfa + QStringLiteral("8"), chaveAlfa), Rtl::Exception);
 
     // An issuer with a CPF (the CNPJ field is three zeros and the CPF).
     TChaveAcesso chaveCpf;
-    EXPECT_TRUE(F().ValidaChaveAcesso(QStringLiteral("352403000111444777355500100000012311234567") + QStringLiteral("83"),
-                                      chaveCpf));
+    EXPECT_TRUE(F().ValidaChaveAcesso(
+        QStringLiteral("352403000111444777355500100000012311234567") + QStringLiteral("83"), chaveCpf));
     EXPECT_EQ(chaveCpf.CPF, QStringLiteral("11144477735"));
 
     const struct {
@@ -381,21 +382,20 @@ TEST(UtilFuncoes, CodigosDeBarras)
         bool ean;
         bool gs1;
     } casos[] = {
-        {"7891234567895", true, true},     // GS1 Brasil
-        {"7891234567896", false, true},    // wrong check digit; the prefix test ignores it
-        {"76543210", true, true},          // EAN-8, prefix 765
-        {"012345678905", true, true},      // UPC-A
-        {"12345678901231", true, true},    // GTIN-14
-        {"1234567890", false, false},      // ten digits
-        {"0000012345678", false, false},   // five leading zeros
-        {"0001234567890", false, true},    // free prefix 0001
-        {"9912345678901", false, true},    // free prefix 99
-        {"3801234567890", false, true},    // GS1 Bulgaria
-        {"3811234567890", false, false},   // a gap of the list
-        {"1401234567890", false, false},   // a gap of the list
-        {"14000000", false, false},        // EAN-8 in a gap
-        {"789123456789a", false, false},
-        {"", false, false},
+        {"7891234567895", true, true},   // GS1 Brasil
+        {"7891234567896", false, true},  // wrong check digit; the prefix test ignores it
+        {"76543210", true, true},        // EAN-8, prefix 765
+        {"012345678905", true, true},    // UPC-A
+        {"12345678901231", true, true},  // GTIN-14
+        {"1234567890", false, false},    // ten digits
+        {"0000012345678", false, false}, // five leading zeros
+        {"0001234567890", false, true},  // free prefix 0001
+        {"9912345678901", false, true},  // free prefix 99
+        {"3801234567890", false, true},  // GS1 Bulgaria
+        {"3811234567890", false, false}, // a gap of the list
+        {"1401234567890", false, false}, // a gap of the list
+        {"14000000", false, false},      // EAN-8 in a gap
+        {"789123456789a", false, false}, {"", false, false},
     };
     for (const auto &c : casos) {
         EXPECT_EQ(F().ValidaCodigoEAN(S(c.codigo)), c.ean) << c.codigo;
@@ -434,8 +434,8 @@ TEST(UtilFuncoes, ReferenciasXml)
         {"&#65;&#66;&#65;", "ABA"},
         {"&quot;x&quot;", "\"x\""},
         {"a &lt; b &gt; c", "a < b > c"},
-        {"Tom &amp; Jerry &#65;", "Tom && Jerry A"},   // a ';' before the reference does not end it
-        {"&#x41; &amp;", "&#x41; &amp;"},             // unreadable digits: the text as it is at that point
+        {"Tom &amp; Jerry &#65;", "Tom && Jerry A"}, // a ';' before the reference does not end it
+        {"&#x41; &amp;", "&#x41; &amp;"},            // unreadable digits: the text as it is at that point
         {"&#65", "&#65"},
         {"&#231;", "ç"},
     };
@@ -457,7 +457,7 @@ TEST(UtilFuncoes, CodificacoesECodigos)
     EXPECT_FALSE(cifrado.contains('\0'));
     EXPECT_EQ(F().StrCrypt(cifrado, chave), texto);
     EXPECT_EQ(F().StrCrypt(texto, QByteArray()), texto);
-    EXPECT_EQ(F().StrCrypt(QByteArray("c"), chave), QByteArray("c"));   // equal bytes stay
+    EXPECT_EQ(F().StrCrypt(QByteArray("c"), chave), QByteArray("c")); // equal bytes stay
 
     EXPECT_EQ(F().Descripta(QStringLiteral("065066067"), 3), QStringLiteral("CBA"));
     EXPECT_THROW(F().Descripta(QStringLiteral("06a"), 1), Rtl::EConvertError);

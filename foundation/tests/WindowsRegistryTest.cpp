@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
-using Util::WindowsRegistry::TWindowsRegistryUtil;
 using Registry::HKEY_CURRENT_USER;
 using Registry::HKEY_LOCAL_MACHINE;
 using TestSupport::MensagemDe;
+using Util::WindowsRegistry::TWindowsRegistryUtil;
 
 namespace {
 
@@ -45,9 +45,11 @@ TEST_F(WindowsRegistryTest, AllFormsReachTheSameKey)
         std::function<void(const QString &)> write;
         std::function<QString()> read;
     } forms[] = {
-        {"A", [&](const QString &v) { reg->WriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Korvel", "Conexao", "CaminhoBD", v); },
+        {"A",
+         [&](const QString &v) { reg->WriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Korvel", "Conexao", "CaminhoBD", v); },
          [&] { return reg->ReadString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Korvel\\", "Conexao", "CaminhoBD"); }},
-        {"B", [&](const QString &v) { reg->WriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Korvel\\Conexao", "CaminhoBD", v); },
+        {"B",
+         [&](const QString &v) { reg->WriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Korvel\\Conexao", "CaminhoBD", v); },
          [&] { return reg->ReadString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Korvel\\Conexao", "CaminhoBD"); }},
         {"C", [&](const QString &v) { reg->WriteString("SOFTWARE\\Korvel\\", "Conexao", "CaminhoBD", v); },
          [&] { return reg->ReadString("SOFTWARE\\Korvel", "Conexao", "CaminhoBD"); }},
@@ -93,19 +95,18 @@ TEST_F(WindowsRegistryTest, EveryTypeRoundTrips)
     EXPECT_EQ(reg->ReadInteger("Tipos", "Inteiro"), -42);
     EXPECT_FALSE(reg->ReadBool("Tipos", "Falso"));
     EXPECT_TRUE(reg->ReadBool("Tipos", "Verdadeiro"));
-    EXPECT_TRUE(reg->ReadBool("Tipos", "Sete"));   // any non-zero
+    EXPECT_TRUE(reg->ReadBool("Tipos", "Sete")); // any non-zero
     EXPECT_EQ(reg->ReadFloat("Tipos", "Real"), 1234.5678);
     EXPECT_EQ(reg->ReadCurrency("Tipos", "Moeda").Raw(), 12345678);
     EXPECT_EQ(reg->ReadBinaryData("Tipos", "Bin"), bin);
-    EXPECT_EQ(reg->ReadDateTime("Tipos", "Quando").Value(),
-              Rtl::EncodeDateTime(2023, 12, 31, 23, 59, 59, 0).Value());
+    EXPECT_EQ(reg->ReadDateTime("Tipos", "Quando").Value(), Rtl::EncodeDateTime(2023, 12, 31, 23, 59, 59, 0).Value());
 }
 
 TEST_F(WindowsRegistryTest, DateAndTimeOfADateTimeValue)
 {
     reg->WriteDateTime("Datas", "Quando", Rtl::EncodeDateTime(2024, 3, 15, 15, 0, 0, 0));
     EXPECT_EQ(reg->ReadDate("Datas", "Quando").Value(), Rtl::EncodeDate(2024, 3, 15).Value());
-    EXPECT_EQ(reg->ReadTime("Datas", "Quando").Value(), 0.625);   // 15:00 of day zero
+    EXPECT_EQ(reg->ReadTime("Datas", "Quando").Value(), 0.625); // 15:00 of day zero
 
     reg->WriteDate("Datas", "Dia", Rtl::EncodeDate(2024, 3, 15));
     reg->WriteTime("Datas", "Hora", Rtl::EncodeTime(6, 0, 0, 0));
@@ -162,7 +163,7 @@ TEST_F(WindowsRegistryTest, WriteFailsWhenTheKeyCannotBeCreated)
 TEST_F(WindowsRegistryTest, KeyMaintenanceReportsByResult)
 {
     EXPECT_FALSE(reg->KeyExists("Conexao"));
-    EXPECT_FALSE(reg->ValueExists("Conexao", "CaminhoBD"));   // no raise for a missing key
+    EXPECT_FALSE(reg->ValueExists("Conexao", "CaminhoBD")); // no raise for a missing key
     EXPECT_FALSE(reg->DeleteKey("Conexao"));
 
     // DeleteValue on a missing key creates the key.
@@ -170,7 +171,7 @@ TEST_F(WindowsRegistryTest, KeyMaintenanceReportsByResult)
     EXPECT_TRUE(reg->KeyExists("Conexao"));
 
     EXPECT_TRUE(reg->CreateKey(HKEY_CURRENT_USER, "Software\\Korvel", "Nova"));
-    EXPECT_TRUE(reg->CreateKey(HKEY_CURRENT_USER, "Software\\Korvel\\Nova"));   // already there
+    EXPECT_TRUE(reg->CreateKey(HKEY_CURRENT_USER, "Software\\Korvel\\Nova")); // already there
     EXPECT_TRUE(reg->KeyExists(HKEY_CURRENT_USER, "Software\\Korvel\\Nova"));
 
     reg->WriteString("Conexao", "CaminhoBD", "c:\\base.fdb");

@@ -16,7 +16,7 @@ bool ParseValor(const QString &pTexto, QJsonValue &pValor, QString *pErro)
     if (erro.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
         if (pErro)
             *pErro = erro.error != QJsonParseError::NoError ? erro.errorString()
-                                                           : QStringLiteral("não contém um único valor JSON");
+                                                            : QStringLiteral("não contém um único valor JSON");
         return false;
     }
     pValor = doc.array().at(0);
@@ -82,10 +82,8 @@ bool DivideCaminho(const QString &caminho, QList<TPasso> &passos)
 QString TextoEscalar(const QJsonValue &v)
 {
     switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::String: return v.toString();
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         // Integers keep every digit; other numbers their shortest exact form.
         const QVariant var = v.toVariant();
@@ -93,8 +91,7 @@ QString TextoEscalar(const QJsonValue &v)
             return QString::number(var.toLongLong());
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     }
-    default:
-        return QString();
+    default: return QString();
     }
 }
 
@@ -135,8 +132,9 @@ QString ProtegeGrandes(const QString &texto, QChar marca, QStringList &grandes)
         }
         if (c == u'-' || (c >= u'0' && c <= u'9')) {
             qsizetype fim = i + 1;
-            while (fim < texto.size() && (texto.at(fim).isLetterOrNumber() || texto.at(fim) == u'.' ||
-                                          texto.at(fim) == u'+' || texto.at(fim) == u'-'))
+            while (fim < texto.size() &&
+                   (texto.at(fim).isLetterOrNumber() || texto.at(fim) == u'.' || texto.at(fim) == u'+' ||
+                    texto.at(fim) == u'-'))
                 ++fim;
             const QString numero = texto.mid(i, fim - i);
             bool cabe = false;
@@ -159,8 +157,7 @@ QString ProtegeGrandes(const QString &texto, QChar marca, QStringList &grandes)
 
 } // namespace
 
-TJSONParserBase::TJSONParserBase(const QString &xJSON)
-    : vMarca(MarcaLivre(xJSON))
+TJSONParserBase::TJSONParserBase(const QString &xJSON) : vMarca(MarcaLivre(xJSON))
 {
     QJsonValue valor;
     if (ParseValor(ProtegeGrandes(xJSON, vMarca, vGrandes), valor))

@@ -32,7 +32,7 @@ public:
 private:
     QString Restaura(const QString &json) const;
 
-    std::unique_ptr<QJsonValue> vObject;   // none when the text did not parse
+    std::unique_ptr<QJsonValue> vObject; // none when the text did not parse
     // Integers beyond 64 bits, parsed as strings made of vMarca and their position here.
     QChar vMarca;
     QStringList vGrandes;

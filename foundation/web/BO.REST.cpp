@@ -100,10 +100,10 @@ bool EhRespostaDoServidor(const QNetworkReply &reply)
     if (status.toInt() >= 300 && status.toInt() <= 399)
         return true;
     const QNetworkReply::NetworkError erro = reply.error();
-    return erro == QNetworkReply::NoError
-           || (erro >= QNetworkReply::ContentAccessDenied && erro <= QNetworkReply::UnknownContentError)
-           || erro == QNetworkReply::ProtocolInvalidOperationError
-           || (erro >= QNetworkReply::InternalServerError && erro <= QNetworkReply::UnknownServerError);
+    return erro == QNetworkReply::NoError ||
+        (erro >= QNetworkReply::ContentAccessDenied && erro <= QNetworkReply::UnknownContentError) ||
+        erro == QNetworkReply::ProtocolInvalidOperationError ||
+        (erro >= QNetworkReply::InternalServerError && erro <= QNetworkReply::UnknownServerError);
 }
 
 } // namespace
@@ -146,8 +146,7 @@ TRESTResponseDTO TRESTBO::Request(const TRESTRequestDTO &pDados, int pTempoLimit
     case TRESTRequestType::RequestPOST: verbo = "POST"; break;
     case TRESTRequestType::RequestPUT: verbo = "PUT"; break;
     case TRESTRequestType::RequestDELETE: verbo = "DELETE"; break;
-    case TRESTRequestType::RequestNone:
-        throw Rtl::Exception(QStringLiteral("Tipo da requisição não foi informado."));
+    case TRESTRequestType::RequestNone: throw Rtl::Exception(QStringLiteral("Tipo da requisição não foi informado."));
     }
     const bool levaCorpo = verbo == "POST" || verbo == "PUT";
 
@@ -187,8 +186,8 @@ TRESTResponseDTO TRESTBO::Request(const TRESTRequestDTO &pDados, int pTempoLimit
     const auto confereCabecalho = [](const char *nome, const QString &valor) {
         for (QChar c : valor)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                throw Rtl::Exception(
-                    QStringLiteral("Valor do cabeçalho %1 inválido: contém caracteres de controle.").arg(QLatin1String(nome)));
+                throw Rtl::Exception(QStringLiteral("Valor do cabeçalho %1 inválido: contém caracteres de controle.")
+                                         .arg(QLatin1String(nome)));
     };
     confereCabecalho("User-Agent", pDados.UserAgent);
     confereCabecalho("Authorization", pDados.Authorization);
@@ -235,7 +234,8 @@ TRESTResponseDTO TRESTBO::Request(const TRESTRequestDTO &pDados, int pTempoLimit
     }
 
     if (esgotou)
-        return ErroTransporte(QStringLiteral("tempo limite de %1 ms esgotado sem resposta do servidor.").arg(tempoLimite));
+        return ErroTransporte(
+            QStringLiteral("tempo limite de %1 ms esgotado sem resposta do servidor.").arg(tempoLimite));
     if (!EhRespostaDoServidor(*reply))
         return ErroTransporte(reply->errorString());
 
@@ -258,7 +258,8 @@ void TRESTBO::EncerraRequisicoes()
     std::lock_guard<std::mutex> l(emAndamento.Lock);
     emAndamento.Encerrando = true;
     for (QNetworkReply *reply : emAndamento.Respostas)
-        QMetaObject::invokeMethod(reply, [reply] { reply->abort(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->abort(); }, Qt::QueuedConnection);
 }
 
 } // namespace BO::REST

@@ -13,8 +13,8 @@ struct TRESTRequestDTO {
     TRESTBodyType BodyType = TRESTBodyType::BodyTextPlain;
     QString BaseURL;
     QString Endpoint;
-    QString Parameters;      // query text without the "?"
-    QString Authorization;   // value of the Authorization header
+    QString Parameters;    // query text without the "?"
+    QString Authorization; // value of the Authorization header
     QString UserAgent;
     QString Body;
 };

@@ -3,8 +3,7 @@
 
 namespace Util::JSON {
 
-TJSONParser::TJSONParser(const QString &xJSON)
-    : vBase(std::make_unique<BO::JSON::TJSONParserBase>(xJSON))
+TJSONParser::TJSONParser(const QString &xJSON) : vBase(std::make_unique<BO::JSON::TJSONParserBase>(xJSON))
 {
 }
 

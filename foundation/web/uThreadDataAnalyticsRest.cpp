@@ -56,7 +56,8 @@ QString TextoJSON(const QString &valor)
 int TempoLimite()
 {
     bool ok = false;
-    const int ms = Os::Setting(QStringLiteral("ANALYTICS_TIMEOUT_MS"), QString::number(kTempoLimitePadraoMs)).toInt(&ok);
+    const int ms =
+        Os::Setting(QStringLiteral("ANALYTICS_TIMEOUT_MS"), QString::number(kTempoLimitePadraoMs)).toInt(&ok);
     return ok && ms > 0 ? ms : kTempoLimitePadraoMs;
 }
 

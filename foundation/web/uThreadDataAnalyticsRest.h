@@ -16,7 +16,7 @@ enum class TTipoEvento { Rotina, teInformacao, teAlerta, teErro };
 
 // The logged company as the message shows it.
 struct TEmpresaLogada {
-    QString CNPJ;   // CNPJ or CPF, digits
+    QString CNPJ; // CNPJ or CPF, digits
     QString Nome;
 };
 

@@ -4,11 +4,11 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/support/TestHelpers.h"
 
+using TestSupport::IniciaCom;
+using TestSupport::MensagemDe;
 using UParaDiv::TColParaDiv;
 using UParaDiv::TParaDiv;
 using UParaDivDao::TParaDivDao;
-using TestSupport::IniciaCom;
-using TestSupport::MensagemDe;
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/support/TestHelpers.h"
 
-using UParaDivEmp::TColParaDivEmp;
-using UParaDivEmp::TParaDivEmp;
-using UParaDivEmpDao::TParaDivEmpDao;
 using TestSupport::Contem;
 using TestSupport::IniciaCom;
 using TestSupport::MensagemDe;
+using UParaDivEmp::TColParaDivEmp;
+using UParaDivEmp::TParaDivEmp;
+using UParaDivEmpDao::TParaDivEmpDao;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(ParaDivEmpDaoTest, AMissingParameterIsNullAndReadsEmpty)
 
     TParaDivEmp r;
     r.setId_Descricao(QStringLiteral("utilizadav"));
-    EXPECT_EQ(r.Id_Descricao(), QStringLiteral("utilizadav"));   // stored unchanged, unlike PARADIV
+    EXPECT_EQ(r.Id_Descricao(), QStringLiteral("utilizadav")); // stored unchanged, unlike PARADIV
 }
 
 TEST_F(ParaDivEmpDaoTest, WritingTwiceReplacesTheRowAndKeepsOnlyTheDate)

@@ -5,11 +5,11 @@
 #include "tests/support/TestHelpers.h"
 #include <QHash>
 
-using UParacad::TParacad;
-using UParacadDao::TParacadDao;
 using TestSupport::Contem;
 using TestSupport::IniciaCom;
 using TestSupport::MensagemDe;
+using UParacad::TParacad;
+using UParacadDao::TParacadDao;
 
 namespace {
 
@@ -17,7 +17,6 @@ class ParacadDaoTest : public ParametrosTeste::TParametrosTeste {
 protected:
     TParacadDao Dao() { return TParacadDao(&Conn()); }
     int Linhas() { return Valor(QStringLiteral("select count(*) from PARACAD")).toInt(); }
-
 };
 
 TEST_F(ParacadDaoTest, EveryColumnSurvivesAnInsertAndARead)
@@ -91,7 +90,7 @@ TEST_F(ParacadDaoTest, NullColumnsReadAsEmptyAndZero)
     EXPECT_EQ(r->Usarlog(), QString());
     EXPECT_EQ(r->Anobase(), 0);
     EXPECT_EQ(r->Isspadrao(), 0.0);
-    EXPECT_EQ(r->BuscaCEPBrasilApi(), 0);   // present and NULL: no constructor default
+    EXPECT_EQ(r->BuscaCEPBrasilApi(), 0); // present and NULL: no constructor default
     // database defaults of a row the database filled
     EXPECT_EQ(r->Portacomunicacao(), 587);
     EXPECT_EQ(r->Gravarreceitas(), QStringLiteral("C"));
@@ -100,8 +99,8 @@ TEST_F(ParacadDaoTest, NullColumnsReadAsEmptyAndZero)
 TEST_F(ParacadDaoTest, BooleanFlagsAreOnOnlyForOne)
 {
     struct {
-        const char *Auditoria;   // text column
-        const char *Exibe;       // integer column
+        const char *Auditoria; // text column
+        const char *Exibe;     // integer column
         bool Esperado;
     } const casos[] = {
         {"'1'", "1", true},
@@ -155,7 +154,7 @@ TEST_F(ParacadDaoTest, MissingRequiredColumnFailsTheReadUnwrapped)
 TEST_F(ParacadDaoTest, FailedInsertNamesTheClassAndStoresNothing)
 {
     TParacad r;
-    r.setUsarlog(QStringLiteral("SIM"));   // longer than the column
+    r.setUsarlog(QStringLiteral("SIM")); // longer than the column
     const QString prefixo = QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TParacadDao.\rMotivo: ");
     const QString erro = MensagemDe([&] { Dao().FInsere(r); });
     EXPECT_PRED_FORMAT2(IniciaCom, erro, prefixo) << "gravou um valor maior que a coluna";

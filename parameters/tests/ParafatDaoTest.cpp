@@ -4,12 +4,12 @@
 #include "platform/rtl/DateTime.h"
 #include "tests/support/TestHelpers.h"
 
-using UParafat::TColParafat;
-using UParafat::TParafat;
-using UParafatDao::TParafatDao;
 using TestSupport::Contem;
 using TestSupport::IniciaCom;
 using TestSupport::MensagemDe;
+using UParafat::TColParafat;
+using UParafat::TParafat;
+using UParafatDao::TParafatDao;
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(ParafatDaoTest, ConstructorDefaultsAgainstARowTheDatabaseFilled)
     EXPECT_EQ(lido->Placaveiculotransp(), QStringLiteral("N"));
     EXPECT_EQ(lido->UtilizarDescAtcNFCe(), 1);
     EXPECT_EQ(lido->Usarmvacadprodreducaobase(), QStringLiteral("N"));
-    EXPECT_EQ(lido->Clienteav(), QString());   // NULL
+    EXPECT_EQ(lido->Clienteav(), QString()); // NULL
 }
 
 TEST_F(ParafatDaoTest, EmptyTableGivesNoRecordAndNoRowWritten)
@@ -64,7 +64,7 @@ TEST_F(ParafatDaoTest, EmptyTableGivesNoRecordAndNoRowWritten)
     TColParafat duas;
     duas.PAdiciona(std::make_shared<TParafat>());
     duas.PAdiciona(std::make_shared<TParafat>());
-    EXPECT_FALSE(Dao().FUpdateColecao(duas));   // the first writes nothing: stop there
+    EXPECT_FALSE(Dao().FUpdateColecao(duas)); // the first writes nothing: stop there
     EXPECT_EQ(Linhas(), 0);
     EXPECT_TRUE(Dao().FInsereColecao(duas));
     EXPECT_EQ(Linhas(), 2);
@@ -86,8 +86,7 @@ TEST_F(ParafatDaoTest, TwoRowsReadFirstAndAreAllRewritten)
     // what the synchronizer does with the cash-sale customer
     primeiro->setClienteav(QStringLiteral("00000099"));
     EXPECT_TRUE(Dao().FUpdate(*primeiro));
-    EXPECT_EQ(Valor("select count(*) from PARAFAT where CLIENTEAV = '00000099' and NUMERNF = 1"),
-              QStringLiteral("2"));
+    EXPECT_EQ(Valor("select count(*) from PARAFAT where CLIENTEAV = '00000099' and NUMERNF = 1"), QStringLiteral("2"));
     EXPECT_TRUE(Dao().FDeleta());
     EXPECT_EQ(Linhas(), 0);
 }
@@ -149,7 +148,7 @@ TEST_F(ParafatDaoTest, MissingRequiredColumnFailsTheReadUnwrapped)
 TEST_F(ParafatDaoTest, FailedInsertIsOneMessageOfTwoLines)
 {
     TParafat r;
-    r.setNumerarpedauto(QStringLiteral("SIM"));   // longer than the column
+    r.setNumerarpedauto(QStringLiteral("SIM")); // longer than the column
     const QString erro = MensagemDe([&] { Dao().FInsere(r); });
     const QStringList linhas = erro.split(QLatin1Char('\r'));
     ASSERT_EQ(linhas.size(), 2) << qPrintable(erro);

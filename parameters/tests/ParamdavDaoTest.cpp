@@ -54,7 +54,7 @@ TEST_F(ParamdavDaoTest, UsersOfACompany)
 {
     TUsuarioalteraprecodavDaoImpl dao(&Conn());
     EXPECT_FALSE(dao.FRetornaColecao(QStringLiteral("01")));
-    EXPECT_FALSE(dao.FDeleta(QStringLiteral("01")));   // nothing to delete: no row changed
+    EXPECT_FALSE(dao.FDeleta(QStringLiteral("01"))); // nothing to delete: no row changed
     EXPECT_FALSE(dao.FUpdate(*Entrada(QStringLiteral("01"), QStringLiteral("ANA"))));
 
     Usuario(QStringLiteral("01"), QStringLiteral("ANA"));
@@ -114,7 +114,7 @@ TEST_F(ParamdavDaoTest, ARowReadStartsBlankNotFromTheConstructor)
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->UtilizaProposta(), 0);
     EXPECT_EQ(lido->DataSincVersao().Value(), 0.0);
-    EXPECT_EQ(lido->ObrigarCliente(), 1);   // the database's own default
+    EXPECT_EQ(lido->ObrigarCliente(), 1); // the database's own default
     EXPECT_FALSE(lido->UsuarioAlteraPrecoDav());
 
     const TParamdav novo;
@@ -128,7 +128,7 @@ TEST_F(ParamdavDaoTest, UpdateOfACompanyWithoutRowChangesNothing)
     TParamdavDao dao(&Conn());
     TParamdav p;
     p.setCodempresa(QStringLiteral("09"));
-    EXPECT_FALSE(dao.FUpdate(p));   // no row changed
+    EXPECT_FALSE(dao.FUpdate(p)); // no row changed
     EXPECT_EQ(Valor("select count(*) from PARAMDAV"), QStringLiteral("0"));
 }
 

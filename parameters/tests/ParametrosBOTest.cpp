@@ -14,12 +14,11 @@ namespace {
 class ParametrosBOTest : public ParametrosTeste::TParametrosTeste {
 protected:
     TParametrosBO &Bo() { return TParametrosBO::getInstancia(); }
-
 };
 
 TEST_F(ParametrosBOTest, ParaCadIsReadOnceAndKept)
 {
-    EXPECT_FALSE(Bo().RetornaParaCad());   // no row: nothing kept, asked again next time
+    EXPECT_FALSE(Bo().RetornaParaCad()); // no row: nothing kept, asked again next time
 
     Exec("insert into PARACAD (USARLOG, CODEMPRESAPROD) values ('S', 'E')");
     const auto cad = Bo().ParaCad();
@@ -40,9 +39,9 @@ TEST_F(ParametrosBOTest, ReadersOfAnEmptyParaCadGetTheDefaults)
 {
     const auto padrao = Bo().RetornaParaCadOuPadrao();
     ASSERT_TRUE(padrao);
-    EXPECT_NE(padrao->Usarlog(), QStringLiteral("S"));   // no row: no audit trail
+    EXPECT_NE(padrao->Usarlog(), QStringLiteral("S")); // no row: no audit trail
     EXPECT_EQ(padrao->BuscaCEPBrasilApi(), 1);
-    EXPECT_FALSE(Bo().RetornaParaCad());                   // the stand-in is not kept
+    EXPECT_FALSE(Bo().RetornaParaCad()); // the stand-in is not kept
 
     Exec("insert into PARACAD (USARLOG) values ('S')");
     const auto cad = Bo().RetornaParaCadOuPadrao();
@@ -71,7 +70,7 @@ TEST_F(ParametrosBOTest, ParaDivIsReadOnEveryCall)
 
     Exec("update PARADIV set CAMPOINTEGER = 2");
     EXPECT_EQ(Bo().getParaDiv(QStringLiteral("HORARIO_VERAO_ATIVO"))->RetornaCampoInteger(), 2);
-    EXPECT_TRUE(anterior.expired());   // the facade let go of the record it gave before
+    EXPECT_TRUE(anterior.expired()); // the facade let go of the record it gave before
 
     const auto faltante = Bo().getParaDiv(QStringLiteral("NAO_EXISTE"));
     ASSERT_TRUE(faltante);
@@ -105,7 +104,7 @@ TEST_F(ParametrosBOTest, ParamdavIsKeptWhileTheCompanyIsTheSame)
     const auto denovo = Bo().getParamdav(QStringLiteral("01"));
     EXPECT_NE(denovo, um);
     EXPECT_EQ(denovo->Mascaravalor(), QStringLiteral("C"));
-    EXPECT_EQ(um->Mascaravalor(), QStringLiteral("A"));   // what a caller holds stays valid
+    EXPECT_EQ(um->Mascaravalor(), QStringLiteral("A")); // what a caller holds stays valid
 }
 
 TEST_F(ParametrosBOTest, ACompanyWithoutParamdavIsAskedAgain)
@@ -123,13 +122,13 @@ TEST_F(ParametrosBOTest, ParamdavReadFailureKeepsThePreviousRecord)
     const auto um = Bo().getParamdav(QStringLiteral("01"));
     ASSERT_TRUE(um);
 
-    Db::TConnection semBanco;   // names no database: every statement on it fails
+    Db::TConnection semBanco; // names no database: every statement on it fails
     TParametrosBO &bo = TParametrosBO::getInstancia(&semBanco);
     const QString msg = MensagemDe([&] { bo.getParamdav(QStringLiteral("02")); });
-    EXPECT_TRUE(msg.startsWith(QStringLiteral(
-        "Falha ao buscar paramdav.\rNão foi possível retornar o registro da tabela PARAMDAV. ")))
+    EXPECT_TRUE(msg.startsWith(
+        QStringLiteral("Falha ao buscar paramdav.\rNão foi possível retornar o registro da tabela PARAMDAV. ")))
         << qPrintable(msg);
-    EXPECT_EQ(bo.getParamdav(QStringLiteral("01")), um);   // still kept, no read
+    EXPECT_EQ(bo.getParamdav(QStringLiteral("01")), um); // still kept, no read
     TParametrosBO::getInstancia();
 }
 

@@ -26,17 +26,16 @@ struct TTabela {
     std::function<TRegistro(Db::TConnection *, const Rtl::TPersistent &)> Le;
 };
 
-template <class T>
-const T &Como(const Rtl::TPersistent &r)
+template <class T> const T &Como(const Rtl::TPersistent &r)
 {
     return static_cast<const T &>(r);
 }
 
 const std::vector<TTabela> &Tabelas()
 {
-    using UParafat::TParafat;
     using UParaDiv::TParaDiv;
     using UParaDivEmp::TParaDivEmp;
+    using UParafat::TParafat;
     static const std::vector<TTabela> tabelas = {
         {"PARAFAT", &UParafatDao::TParafatDao::Mapa, [] { return std::make_shared<TParafat>(); },
          [](Db::TConnection *c, const Rtl::TPersistent &r) {
@@ -66,13 +65,12 @@ const std::vector<TTabela> &Tabelas()
 
 class ParametrosRoundTripTest : public ParametrosTeste::TParametrosTeste {
 protected:
-    static void ComparaColunas(const TMapaColunas &mapa, const Rtl::TPersistent &lido,
-                               const Rtl::TPersistent &esperado)
+    static void ComparaColunas(const TMapaColunas &mapa, const Rtl::TPersistent &lido, const Rtl::TPersistent &esperado)
     {
         for (const auto &c : mapa.Colunas()) {
             const QVariant l = Rtl::GetPropValue(lido, *c.Prop);
             const QVariant e = Rtl::GetPropValue(esperado, *c.Prop);
-            if (c.Prop->Kind == Rtl::TPropKind::pkDateTime)   // the database keeps ten-thousandths of a second
+            if (c.Prop->Kind == Rtl::TPropKind::pkDateTime) // the database keeps ten-thousandths of a second
                 EXPECT_LT(std::abs(l.value<Rtl::TDateTime>().Value() - e.value<Rtl::TDateTime>().Value()), 1e-7)
                     << c.Prop->Name;
             else

@@ -51,21 +51,15 @@ inline QVariant ValorDistinto(const UPadraoParametros::TColuna &c, int i, int ta
         if (tamanho == 1)
             return QString(QChar(u'A' + i % 26));
         return QString::number(1000 + i).right(qMin(tamanho, 4));
-    case Rtl::TPropKind::pkInteger:
-        return 1000 + i;
-    case Rtl::TPropKind::pkDouble:
-        return i + 0.25;
-    case Rtl::TPropKind::pkBoolean:
-        return true;
-    case Rtl::TPropKind::pkEnumeration:
-        return c.Prop->Enum().Count - 1;
+    case Rtl::TPropKind::pkInteger: return 1000 + i;
+    case Rtl::TPropKind::pkDouble: return i + 0.25;
+    case Rtl::TPropKind::pkBoolean: return true;
+    case Rtl::TPropKind::pkEnumeration: return c.Prop->Enum().Count - 1;
     case Rtl::TPropKind::pkDateTime:
         // a date column keeps no time of day
         return Rtl::DateTimeVariant(c.Data ? Rtl::EncodeDate(2024, 1 + i % 12, 1 + i % 28)
                                            : Rtl::EncodeDateTime(2024, 3, 2, 14, 30, 15, 0));
-    default:
-        ADD_FAILURE() << "tipo inesperado em " << c.Prop->Name;
-        return {};
+    default: ADD_FAILURE() << "tipo inesperado em " << c.Prop->Name; return {};
     }
 }
 

@@ -32,12 +32,9 @@ TEST_F(TratamentoOfflineTest, RoleOfTheInstallation)
         const char *Servidor, *Web;
         bool UsaOffline, Login, Servidor_;
     } const casos[] = {
-        {"'SERVIDOR'", "null", true, true, true},
-        {"'Servidor'", "null", true, true, false},
-        {"'CLIENTE'", "'N'", true, true, false},
-        {"''", "null", true, false, false},
-        {"null", "null", true, false, false},
-        {"'SERVIDOR'", "'S'", false, true, true},
+        {"'SERVIDOR'", "null", true, true, true}, {"'Servidor'", "null", true, true, false},
+        {"'CLIENTE'", "'N'", true, true, false},  {"''", "null", true, false, false},
+        {"null", "null", true, false, false},     {"'SERVIDOR'", "'S'", false, true, true},
         {"'SERVIDOR'", "'s'", true, true, true},
     };
     for (const auto &c : casos) {

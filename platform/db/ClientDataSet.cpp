@@ -39,18 +39,30 @@ TKind kindOf(TFieldType t)
     }
 }
 
-bool numeric(TKind k) { return k == TKind::Int || k == TKind::Float || k == TKind::Curr; }
+bool numeric(TKind k)
+{
+    return k == TKind::Int || k == TKind::Float || k == TKind::Curr;
+}
 
-[[noreturn]] void fail(const QString &message) { throw EDataSetError(message); }
+[[noreturn]] void fail(const QString &message)
+{
+    throw EDataSetError(message);
+}
 
 [[noreturn]] void fieldNotFound(QAnyStringView name)
 {
     fail(QStringLiteral("Campo '%1' não encontrado.").arg(name.toString()));
 }
 
-QString floatText(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString floatText(double v)
+{
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
-QString currText(qint64 raw) { return Rtl::Currency::FromRaw(raw).ToString().replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString currText(qint64 raw)
+{
+    return Rtl::Currency::FromRaw(raw).ToString().replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 QString dateText(TFieldType t, double v)
 {
@@ -198,7 +210,7 @@ bool readBoolean(const TFieldDef &d, const QVariant &v)
     case TKind::Bin: {
         const QString s = readString(d, v).trimmed().toUpper();
         return s == QLatin1String("S") || s == QLatin1String("T") || s == QLatin1String("TRUE") ||
-               s == QLatin1String("Y") || s == QLatin1String("1");
+            s == QLatin1String("Y") || s == QLatin1String("1");
     }
     default: return readFloat(d, v) != 0.0;
     }
@@ -251,7 +263,10 @@ QVariant storeLargeInt(const TFieldDef &d, qint64 v)
     switch (kindOf(d.DataType)) {
     case TKind::Int: {
         qint64 lo = std::numeric_limits<qint64>::min(), hi = std::numeric_limits<qint64>::max();
-        if (d.DataType == TFieldType::ftSmallint) { lo = -32768; hi = 32767; }
+        if (d.DataType == TFieldType::ftSmallint) {
+            lo = -32768;
+            hi = 32767;
+        }
         if (d.DataType == TFieldType::ftInteger) {
             lo = std::numeric_limits<int>::min();
             hi = std::numeric_limits<int>::max();
@@ -300,7 +315,8 @@ QVariant storeDateTime(const TFieldDef &d, Rtl::TDateTime v)
     case TKind::Text: return storeText(d, dateText(TFieldType::ftDateTime, v.Value()));
     case TKind::Bin: return dateText(TFieldType::ftDateTime, v.Value()).toLatin1();
     case TKind::Bool:
-        throw EConvertError(QStringLiteral("'%1' não é um valor booleano válido").arg(dateText(TFieldType::ftDateTime, v.Value())));
+        throw EConvertError(
+            QStringLiteral("'%1' não é um valor booleano válido").arg(dateText(TFieldType::ftDateTime, v.Value())));
     default: return storeFloat(d, v.Value());
     }
 }
@@ -312,7 +328,8 @@ QVariant storeBoolean(const TFieldDef &d, bool v)
     case TKind::Text: return storeText(d, v ? QStringLiteral("True") : QStringLiteral("False"));
     case TKind::Bin: return QByteArray(v ? "True" : "False");
     case TKind::Date:
-        throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(v ? QLatin1String("True") : QLatin1String("False")));
+        throw EConvertError(
+            QStringLiteral("'%1' não é uma data válida").arg(v ? QLatin1String("True") : QLatin1String("False")));
     default: return storeLargeInt(d, v ? 1 : 0);
     }
 }
@@ -380,7 +397,10 @@ std::optional<QVariant> tryStore(const TFieldDef &d, const QVariant &v)
     }
 }
 
-int sign(qint64 v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+int sign(qint64 v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
 // Direct reads of the stored types, which sorting and searching do for every row.
 qint64 intOf(const QVariant &v)
@@ -397,17 +417,23 @@ double doubleOf(const QVariant &v)
     return v.typeId() == QMetaType::Double ? *static_cast<const double *>(v.constData()) : v.toDouble();
 }
 
-int compareText(const QString &a, const QString &b, Qt::CaseSensitivity cs) { return sign(a.compare(b, cs)); }
+int compareText(const QString &a, const QString &b, Qt::CaseSensitivity cs)
+{
+    return sign(a.compare(b, cs));
+}
 
 int compareText(const QVariant &a, const QVariant &b, Qt::CaseSensitivity cs)
 {
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-        return sign(static_cast<const QString *>(a.constData())->compare(*static_cast<const QString *>(b.constData()), cs));
+        return sign(
+            static_cast<const QString *>(a.constData())->compare(*static_cast<const QString *>(b.constData()), cs));
     return sign(a.toString().compare(b.toString(), cs));
 }
 
-template <typename T>
-int cmp(const T &a, const T &b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <typename T> int cmp(const T &a, const T &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 // Two stored values of one kind; null first.
 int compareStored(TKind k, const QVariant &a, const QVariant &b, bool caseIns)
@@ -420,7 +446,7 @@ int compareStored(TKind k, const QVariant &a, const QVariant &b, bool caseIns)
     case TKind::Int:
     case TKind::Curr: return cmp(intOf(a), intOf(b));
     case TKind::Float: return cmp(doubleOf(a), doubleOf(b));
-    case TKind::Date:   // to the millisecond, as the database keeps them
+    case TKind::Date: // to the millisecond, as the database keeps them
         return cmp(std::llround(doubleOf(a) * Rtl::kMSecsPerDay), std::llround(doubleOf(b) * Rtl::kMSecsPerDay));
     case TKind::Bool: return cmp(a.toBool(), b.toBool());
     case TKind::Bin: return sign(a.toByteArray().compare(b.toByteArray()));
@@ -478,14 +504,14 @@ QVariantList keyList(const QVariant &values)
 struct TClientDataSet::TFilterNode {
     enum TOp { And, Or, Not, Eq, Ne, Lt, Gt, Le, Ge, Like, In, IsNull, IsNotNull, IsTrue };
     struct TOperand {
-        int Field = -1;      // -1: the literal
-        QVariant Literal;    // QString, qint64, double or bool; invalid for NULL
+        int Field = -1;   // -1: the literal
+        QVariant Literal; // QString, qint64, double or bool; invalid for NULL
     };
     TOp Op = And;
     std::unique_ptr<TFilterNode> Left, Right;
     TOperand A, B;
     std::vector<TOperand> List;
-    bool Negate = false;   // NOT LIKE, NOT IN
+    bool Negate = false; // NOT LIKE, NOT IN
 
     bool Eval(const TClientDataSet &ds, const QVariant *row) const
     {
@@ -539,7 +565,10 @@ struct TClientDataSet::TFilterNode {
 
     static bool nullLiteral(const TOperand &o) { return o.Field < 0 && !o.Literal.isValid(); }
 
-    static const QVariant &value(const QVariant *row, const TOperand &o) { return o.Field >= 0 ? row[o.Field] : o.Literal; }
+    static const QVariant &value(const QVariant *row, const TOperand &o)
+    {
+        return o.Field >= 0 ? row[o.Field] : o.Literal;
+    }
 
     static Qt::CaseSensitivity sensitivity(const TClientDataSet &ds)
     {
@@ -554,8 +583,8 @@ struct TClientDataSet::TFilterNode {
     static bool partial(const TClientDataSet &ds, const TOperand &a, const TOperand &b)
     {
         return !(ds.FFilterOptions & foNoPartialCompare) && a.Field >= 0 && b.Field < 0 &&
-               kindOf(ds.FFields[a.Field].Def.DataType) == TKind::Text && b.Literal.typeId() == QMetaType::QString &&
-               b.Literal.toString().endsWith(QLatin1Char('*'));
+            kindOf(ds.FFields[a.Field].Def.DataType) == TKind::Text && b.Literal.typeId() == QMetaType::QString &&
+            b.Literal.toString().endsWith(QLatin1Char('*'));
     }
 
     // Neither side null.
@@ -623,7 +652,10 @@ private:
         qsizetype i = 0;
         while (i < s.size()) {
             const QChar c = s[i];
-            if (c.isSpace()) { ++i; continue; }
+            if (c.isSpace()) {
+                ++i;
+                continue;
+            }
             TToken t;
             if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
                 t.Type = TToken::Text;
@@ -632,7 +664,11 @@ private:
                     if (j >= s.size())
                         Bad();
                     if (s[j] == c) {
-                        if (j + 1 < s.size() && s[j + 1] == c) { t.Value += c; j += 2; continue; }
+                        if (j + 1 < s.size() && s[j + 1] == c) {
+                            t.Value += c;
+                            j += 2;
+                            continue;
+                        }
                         break;
                     }
                     t.Value += s[j++];
@@ -659,13 +695,20 @@ private:
                 t.Type = TToken::Name;
                 t.Value = s.mid(i, j - i);
                 i = j;
-            } else if (c == QLatin1Char('(')) { t.Type = TToken::LParen; ++i; }
-            else if (c == QLatin1Char(')')) { t.Type = TToken::RParen; ++i; }
-            else if (c == QLatin1Char(',')) { t.Type = TToken::Comma; ++i; }
-            else {
+            } else if (c == QLatin1Char('(')) {
+                t.Type = TToken::LParen;
+                ++i;
+            } else if (c == QLatin1Char(')')) {
+                t.Type = TToken::RParen;
+                ++i;
+            } else if (c == QLatin1Char(',')) {
+                t.Type = TToken::Comma;
+                ++i;
+            } else {
                 t.Type = TToken::Op;
                 const QString two = s.mid(i, 2);
-                if (QStringList{QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("!=")}.contains(two)) {
+                if (QStringList{QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("!=")}
+                        .contains(two)) {
                     t.Value = two;
                     i += 2;
                 } else if (QStringLiteral("=<>-").contains(c)) {
@@ -760,9 +803,16 @@ private:
         }
         case TToken::Name: {
             const QString u = t.Value.toUpper();
-            if (u == QLatin1String("NULL")) break;
-            if (u == QLatin1String("TRUE")) { o.Literal = true; break; }
-            if (u == QLatin1String("FALSE")) { o.Literal = false; break; }
+            if (u == QLatin1String("NULL"))
+                break;
+            if (u == QLatin1String("TRUE")) {
+                o.Literal = true;
+                break;
+            }
+            if (u == QLatin1String("FALSE")) {
+                o.Literal = false;
+                break;
+            }
             o.Field = FField(t.Value);
             break;
         }
@@ -801,7 +851,10 @@ private:
             Expect(TToken::LParen);
             for (;;) {
                 n->List.push_back(ParseOperand());
-                if (Peek().Type == TToken::Comma) { ++FPos; continue; }
+                if (Peek().Type == TToken::Comma) {
+                    ++FPos;
+                    continue;
+                }
                 break;
             }
             Expect(TToken::RParen);
@@ -811,12 +864,12 @@ private:
             Bad();
         if (Peek().Type == TToken::Op && Peek().Value != QLatin1String("-")) {
             const QString op = Take().Value;
-            n->Op = op == QLatin1String("=")    ? TNode::Eq
-                    : op == QLatin1String("<>") || op == QLatin1String("!=") ? TNode::Ne
-                    : op == QLatin1String("<")  ? TNode::Lt
-                    : op == QLatin1String(">")  ? TNode::Gt
-                    : op == QLatin1String("<=") ? TNode::Le
-                                                : TNode::Ge;
+            n->Op = op == QLatin1String("=")                             ? TNode::Eq
+                : op == QLatin1String("<>") || op == QLatin1String("!=") ? TNode::Ne
+                : op == QLatin1String("<")                               ? TNode::Lt
+                : op == QLatin1String(">")                               ? TNode::Gt
+                : op == QLatin1String("<=")                              ? TNode::Le
+                                                                         : TNode::Ge;
             n->B = ParseOperand();
             return n;
         }
@@ -854,9 +907,18 @@ int TFieldDefs::IndexOf(QAnyStringView name) const
 
 // ---------------------------------------------------------------- fields
 
-QString TClientField::FieldName() const { return FDataSet->Info(FIndex).Def.Name; }
-TFieldType TClientField::DataType() const { return FDataSet->Info(FIndex).Def.DataType; }
-int TClientField::Size() const { return FDataSet->Info(FIndex).Def.Size; }
+QString TClientField::FieldName() const
+{
+    return FDataSet->Info(FIndex).Def.Name;
+}
+TFieldType TClientField::DataType() const
+{
+    return FDataSet->Info(FIndex).Def.DataType;
+}
+int TClientField::Size() const
+{
+    return FDataSet->Info(FIndex).Def.Size;
+}
 
 QString TClientField::DisplayLabel() const
 {
@@ -871,7 +933,10 @@ void TClientField::setDisplayLabel(const QString &value)
     FDataSet->Notify(TDataEvent::deLayoutChange);
 }
 
-QString TClientField::DisplayFormat() const { return FDataSet->Info(FIndex).DisplayFormat; }
+QString TClientField::DisplayFormat() const
+{
+    return FDataSet->Info(FIndex).DisplayFormat;
+}
 
 void TClientField::setDisplayFormat(const QString &value)
 {
@@ -880,7 +945,10 @@ void TClientField::setDisplayFormat(const QString &value)
     FDataSet->Notify(TDataEvent::deLayoutChange);
 }
 
-bool TClientField::Visible() const { return FDataSet->Info(FIndex).Visible; }
+bool TClientField::Visible() const
+{
+    return FDataSet->Info(FIndex).Visible;
+}
 
 void TClientField::setVisible(bool value)
 {
@@ -889,7 +957,10 @@ void TClientField::setVisible(bool value)
     FDataSet->Notify(TDataEvent::deLayoutChange);
 }
 
-bool TClientField::ReadOnly() const { return FDataSet->Info(FIndex).ReadOnly; }
+bool TClientField::ReadOnly() const
+{
+    return FDataSet->Info(FIndex).ReadOnly;
+}
 
 void TClientField::setReadOnly(bool value)
 {
@@ -897,20 +968,59 @@ void TClientField::setReadOnly(bool value)
     FDataSet->FFields[FIndex].ReadOnly = value;
 }
 
-const TFieldDef &TClientField::Def() const { return FDataSet->Info(FIndex).Def; }
-const QVariant &TClientField::Stored() const { return FDataSet->CurrentValue(FIndex); }
-void TClientField::Store(QVariant value) { FDataSet->SetFieldValue(FIndex, std::move(value)); }
+const TFieldDef &TClientField::Def() const
+{
+    return FDataSet->Info(FIndex).Def;
+}
+const QVariant &TClientField::Stored() const
+{
+    return FDataSet->CurrentValue(FIndex);
+}
+void TClientField::Store(QVariant value)
+{
+    FDataSet->SetFieldValue(FIndex, std::move(value));
+}
 
-bool TClientField::IsNull() const { return !Stored().isValid(); }
-QString TClientField::AsString() const { return readString(Def(), Stored()); }
-int TClientField::AsInteger() const { return static_cast<int>(AsLargeInt()); }
-qint64 TClientField::AsLargeInt() const { return readLargeInt(Def(), Stored()); }
-double TClientField::AsFloat() const { return readFloat(Def(), Stored()); }
-Rtl::Currency TClientField::AsCurrency() const { return readCurrency(Def(), Stored()); }
-Rtl::TDateTime TClientField::AsDateTime() const { return readDateTime(Def(), Stored()); }
-bool TClientField::AsBoolean() const { return readBoolean(Def(), Stored()); }
-QByteArray TClientField::AsBytes() const { return readBytes(Def(), Stored()); }
-QVariant TClientField::AsVariant() const { return readVariant(Def(), Stored()); }
+bool TClientField::IsNull() const
+{
+    return !Stored().isValid();
+}
+QString TClientField::AsString() const
+{
+    return readString(Def(), Stored());
+}
+int TClientField::AsInteger() const
+{
+    return static_cast<int>(AsLargeInt());
+}
+qint64 TClientField::AsLargeInt() const
+{
+    return readLargeInt(Def(), Stored());
+}
+double TClientField::AsFloat() const
+{
+    return readFloat(Def(), Stored());
+}
+Rtl::Currency TClientField::AsCurrency() const
+{
+    return readCurrency(Def(), Stored());
+}
+Rtl::TDateTime TClientField::AsDateTime() const
+{
+    return readDateTime(Def(), Stored());
+}
+bool TClientField::AsBoolean() const
+{
+    return readBoolean(Def(), Stored());
+}
+QByteArray TClientField::AsBytes() const
+{
+    return readBytes(Def(), Stored());
+}
+QVariant TClientField::AsVariant() const
+{
+    return readVariant(Def(), Stored());
+}
 
 QString TClientField::DisplayText() const
 {
@@ -918,15 +1028,43 @@ QString TClientField::DisplayText() const
     return FDataSet->DisplayText(-1, FIndex);
 }
 
-void TClientField::setAsString(const QString &value) { Store(storeString(Def(), value)); }
-void TClientField::setAsLargeInt(qint64 value) { Store(storeLargeInt(Def(), value)); }
-void TClientField::setAsFloat(double value) { Store(storeFloat(Def(), value)); }
-void TClientField::setAsCurrency(Rtl::Currency value) { Store(storeCurrency(Def(), value)); }
-void TClientField::setAsDateTime(Rtl::TDateTime value) { Store(storeDateTime(Def(), value)); }
-void TClientField::setAsBoolean(bool value) { Store(storeBoolean(Def(), value)); }
-void TClientField::setAsBytes(const QByteArray &value) { Store(storeBytes(Def(), value)); }
-void TClientField::setAsVariant(const QVariant &value) { Store(storeVariant(Def(), value)); }
-void TClientField::Clear() { Def(); Store(QVariant()); }
+void TClientField::setAsString(const QString &value)
+{
+    Store(storeString(Def(), value));
+}
+void TClientField::setAsLargeInt(qint64 value)
+{
+    Store(storeLargeInt(Def(), value));
+}
+void TClientField::setAsFloat(double value)
+{
+    Store(storeFloat(Def(), value));
+}
+void TClientField::setAsCurrency(Rtl::Currency value)
+{
+    Store(storeCurrency(Def(), value));
+}
+void TClientField::setAsDateTime(Rtl::TDateTime value)
+{
+    Store(storeDateTime(Def(), value));
+}
+void TClientField::setAsBoolean(bool value)
+{
+    Store(storeBoolean(Def(), value));
+}
+void TClientField::setAsBytes(const QByteArray &value)
+{
+    Store(storeBytes(Def(), value));
+}
+void TClientField::setAsVariant(const QVariant &value)
+{
+    Store(storeVariant(Def(), value));
+}
+void TClientField::Clear()
+{
+    Def();
+    Store(QVariant());
+}
 
 // ---------------------------------------------------------------- dataset
 
@@ -1244,7 +1382,7 @@ void TClientDataSet::Post()
         if (!FKeys.empty())
             pos = std::upper_bound(FView.begin(), FView.end(), p,
                                    [this](const QVariant *a, const QVariant *b) { return CompareRows(a, b) < 0; }) -
-                  FView.begin();
+                FView.begin();
         else if (FAppending || FView.empty())
             pos = FView.size();
         else
@@ -1355,8 +1493,14 @@ int TClientDataSet::MoveBy(int distance)
     return moved;
 }
 
-void TClientDataSet::Next() { MoveBy(1); }
-void TClientDataSet::Prior() { MoveBy(-1); }
+void TClientDataSet::Next()
+{
+    MoveBy(1);
+}
+void TClientDataSet::Prior()
+{
+    MoveBy(-1);
+}
 
 int TClientDataSet::RecNo() const
 {
@@ -1385,7 +1529,8 @@ std::vector<int> TClientDataSet::ResolveFields(const QString &names) const
     return out;
 }
 
-std::vector<TClientDataSet::TKey> TClientDataSet::ResolveKeys(const QString &indexName, const QString &indexFieldNames) const
+std::vector<TClientDataSet::TKey> TClientDataSet::ResolveKeys(const QString &indexName,
+                                                              const QString &indexFieldNames) const
 {
     std::vector<TKey> keys;
     if (!indexName.isEmpty()) {
@@ -1395,7 +1540,8 @@ std::vector<TClientDataSet::TKey> TClientDataSet::ResolveKeys(const QString &ind
         const std::vector<int> desc = ResolveFields(def->DescFields);
         const std::vector<int> ci = ResolveFields(def->CaseInsFields);
         for (int f : ResolveFields(def->Fields))
-            keys.push_back(TKey{f, (def->Options & ixDescending) || std::find(desc.begin(), desc.end(), f) != desc.end(),
+            keys.push_back(TKey{f,
+                                (def->Options & ixDescending) || std::find(desc.begin(), desc.end(), f) != desc.end(),
                                 (def->Options & ixCaseInsensitive) || std::find(ci.begin(), ci.end(), f) != ci.end()});
     } else {
         for (int f : ResolveFields(indexFieldNames))
@@ -1421,12 +1567,13 @@ bool TClientDataSet::Accepts(const QVariant *row) const
 
 std::unique_ptr<TClientDataSet::TFilterNode> TClientDataSet::CompileFilter(const QString &text) const
 {
-    return TFilterParser(text, [this](const QString &name) {
-               const int i = FieldIndex(name);
-               if (i < 0)
-                   fieldNotFound(name);
-               return i;
-           })
+    return TFilterParser(text,
+                         [this](const QString &name) {
+                             const int i = FieldIndex(name);
+                             if (i < 0)
+                                 fieldNotFound(name);
+                             return i;
+                         })
         .Parse();
 }
 
@@ -1442,7 +1589,8 @@ void TClientDataSet::Rebuild(const QVariant *keep)
         std::stable_sort(FView.begin(), FView.end(),
                          [this](const QVariant *a, const QVariant *b) { return CompareRows(a, b) < 0; });
     const auto it = keep ? std::find(FView.begin(), FView.end(), keep) : FView.end();
-    FCur = it != FView.end() ? static_cast<int>(it - FView.begin()) : std::clamp(FCur, 0, std::max(RecordCount() - 1, 0));
+    FCur =
+        it != FView.end() ? static_cast<int>(it - FView.begin()) : std::clamp(FCur, 0, std::max(RecordCount() - 1, 0));
     FBof = FEof = FView.empty();
 }
 
@@ -1462,8 +1610,14 @@ void TClientDataSet::Reorder(const QString &indexName, const QString &indexField
     Notify(TDataEvent::deDataSetChange);
 }
 
-void TClientDataSet::setIndexFieldNames(const QString &value) { Reorder(QString(), value); }
-void TClientDataSet::setIndexName(const QString &value) { Reorder(value, QString()); }
+void TClientDataSet::setIndexFieldNames(const QString &value)
+{
+    Reorder(QString(), value);
+}
+void TClientDataSet::setIndexName(const QString &value)
+{
+    Reorder(value, QString());
+}
 
 const TIndexDef *TClientDataSet::FindIndex(const QString &name) const
 {
@@ -1473,8 +1627,8 @@ const TIndexDef *TClientDataSet::FindIndex(const QString &name) const
     return nullptr;
 }
 
-void TClientDataSet::AddIndex(const QString &name, const QString &fields, TIndexOptions options, const QString &descFields,
-                              const QString &caseInsFields)
+void TClientDataSet::AddIndex(const QString &name, const QString &fields, TIndexOptions options,
+                              const QString &descFields, const QString &caseInsFields)
 {
     if (name.trimmed().isEmpty() || FindIndex(name))
         fail(QStringLiteral("Índice '%1' duplicado.").arg(name));
@@ -1576,7 +1730,8 @@ int TClientDataSet::FindRow(const std::vector<int> &fields, const QVariantList &
     std::vector<QVariant> prefix;
     for (const TKey &k : FKeys) {
         const auto it = std::find(fields.begin(), fields.end(), k.Field);
-        if (it == fields.end() || (kindOf(FFields[k.Field].Def.DataType) == TKind::Text && (partial || k.CaseIns != ci)))
+        if (it == fields.end() ||
+            (kindOf(FFields[k.Field].Def.DataType) == TKind::Text && (partial || k.CaseIns != ci)))
             break;
         prefix.push_back(keys[static_cast<size_t>(it - fields.begin())]);
     }
@@ -1590,7 +1745,8 @@ int TClientDataSet::FindRow(const std::vector<int> &fields, const QVariantList &
             }
             return 0;
         };
-        auto it = std::partition_point(FView.begin(), FView.end(), [&](const QVariant *row) { return keyCompare(row) < 0; });
+        auto it =
+            std::partition_point(FView.begin(), FView.end(), [&](const QVariant *row) { return keyCompare(row) < 0; });
         for (; it != FView.end() && keyCompare(*it) == 0; ++it)
             if (matches(*it))
                 return static_cast<int>(it - FView.begin());

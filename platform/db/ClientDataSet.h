@@ -30,7 +30,7 @@ using TFilterOptions = unsigned;
 struct TFieldDef {
     QString Name;
     TFieldType DataType = TFieldType::ftUnknown;
-    int Size = 0;   // characters of a text field (longer texts are cut); 0 = no limit
+    int Size = 0; // characters of a text field (longer texts are cut); 0 = no limit
 };
 
 class TFieldDefs {
@@ -89,9 +89,9 @@ public:
     Rtl::TDateTime AsDateTime() const;
     bool AsBoolean() const;
     QByteArray AsBytes() const;
-    QVariant AsVariant() const;   // null gives an invalid QVariant; dates come as QDateTime
+    QVariant AsVariant() const; // null gives an invalid QVariant; dates come as QDateTime
     QVariant Value() const { return AsVariant(); }
-    QString DisplayText() const;  // AsString through DisplayFormat
+    QString DisplayText() const; // AsString through DisplayFormat
 
     // Conversions raise Rtl::EConvertError; an empty text clears a non-text field.
     void setAsString(const QString &value);
@@ -102,7 +102,7 @@ public:
     void setAsDateTime(Rtl::TDateTime value);
     void setAsBoolean(bool value);
     void setAsBytes(const QByteArray &value);
-    void setAsVariant(const QVariant &value);   // invalid or null clears
+    void setAsVariant(const QVariant &value); // invalid or null clears
     void setValue(const QVariant &value) { setAsVariant(value); }
     void Clear();
 
@@ -141,9 +141,9 @@ public:
     void LoadFromQuery(TQuery &query);
     int FieldCount() const { return static_cast<int>(FFields.size()); }
     TClientField Fields(int i);
-    TClientField FieldByName(QAnyStringView name);   // raises "Campo 'NAME' não encontrado."
+    TClientField FieldByName(QAnyStringView name); // raises "Campo 'NAME' não encontrado."
     std::optional<TClientField> FindField(QAnyStringView name);
-    int FieldIndex(QAnyStringView name) const;       // -1 when none
+    int FieldIndex(QAnyStringView name) const; // -1 when none
     // Removes the fields (closing the dataset first); FieldDefs stay.
     void ClearFields();
 
@@ -160,8 +160,8 @@ public:
 
     // ---- editing
     void Append();
-    void Insert();      // before the current record (where the index puts it when one is active)
-    void Edit();        // on an empty dataset, Insert
+    void Insert(); // before the current record (where the index puts it when one is active)
+    void Edit();   // on an empty dataset, Insert
     void Post();
     void Cancel();
     void Delete();
@@ -178,8 +178,8 @@ public:
     int MoveBy(int distance);
     bool Eof() const { return FEof; }
     bool Bof() const { return FBof; }
-    int RecNo() const;                 // 1-based, 0 when empty or closed
-    void setRecNo(int value);          // clamped to the rows there are
+    int RecNo() const;        // 1-based, 0 when empty or closed
+    void setRecNo(int value); // clamped to the rows there are
     int RecordCount() const { return static_cast<int>(FView.size()); }
     bool IsEmpty() const { return FView.empty(); }
 
@@ -195,7 +195,7 @@ public:
     QString IndexName() const { return FIndexName; }
     void setIndexName(const QString &value);
     const std::vector<TIndexDef> &IndexDefs() const { return FIndexDefs; }
-    const TIndexDef *FindIndex(const QString &name) const;   // names ignore case
+    const TIndexDef *FindIndex(const QString &name) const; // names ignore case
     void AddIndex(const QString &name, const QString &fields, TIndexOptions options = 0,
                   const QString &descFields = QString(), const QString &caseInsFields = QString());
     void DeleteIndex(const QString &name);
@@ -222,9 +222,9 @@ public:
     void RemoveObserver(TDataSetObserver *observer);
     // A value of any visible row without moving the cursor (the edited values on the record in edit).
     QVariant Value(int row, int field) const;
-    QString DisplayText(int row, int field) const;   // row -1: the current record
+    QString DisplayText(int row, int field) const; // row -1: the current record
 
-    struct TFilterNode;   // a compiled filter
+    struct TFilterNode; // a compiled filter
 
 private:
     friend class TClientField;
@@ -247,7 +247,7 @@ private:
     void CheckEditing() const;
     const TFieldInfo &Info(int field) const;
     const QVariant *Current() const;
-    const QVariant &CurrentValue(int field) const;   // null without a current record
+    const QVariant &CurrentValue(int field) const; // null without a current record
     void SetFieldValue(int field, QVariant value);
     void BuildFields();
     void Activate();
@@ -266,12 +266,12 @@ private:
     TFieldDefs FFieldDefs;
     std::vector<TFieldInfo> FFields;
     TDataSetState FState = TDataSetState::dsInactive;
-    std::vector<TRow> FRows;          // every record, in the order added
-    std::vector<QVariant *> FView;    // the visible records in the current order
+    std::vector<TRow> FRows;       // every record, in the order added
+    std::vector<QVariant *> FView; // the visible records in the current order
     int FCur = 0;
     bool FBof = true;
     bool FEof = true;
-    std::vector<QVariant> FBuffer;    // the record being edited or inserted
+    std::vector<QVariant> FBuffer; // the record being edited or inserted
     bool FModified = false;
     bool FAppending = false;
 

@@ -109,16 +109,12 @@ void TDataSetModel::DataEvent(TDataEvent event, int row)
         Reset();
         break;
     case TDataEvent::deLayoutChange:
-    case TDataEvent::deDataSetChange:
-        Reset();
-        break;
+    case TDataEvent::deDataSetChange: Reset(); break;
     case TDataEvent::deRecordChange:
         if (row >= 0 && row < FRows && !FColumns.empty())
             emit dataChanged(index(row, 0), index(row, static_cast<int>(FColumns.size()) - 1));
         break;
-    case TDataEvent::deScroll:
-        emit CurrentRowChanged(row);
-        break;
+    case TDataEvent::deScroll: emit CurrentRowChanged(row); break;
     }
 }
 

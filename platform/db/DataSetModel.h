@@ -57,8 +57,8 @@ private:
 
     TClientDataSet *FDataSet = nullptr;
     QStringList FColumnNames;
-    QHash<QString, QString> FTitles;   // upper-case field name -> title
-    std::vector<int> FColumns;         // field index per column
+    QHash<QString, QString> FTitles; // upper-case field name -> title
+    std::vector<int> FColumns;       // field index per column
     int FRows = 0;
     bool FEditable = false;
     bool FSyncing = false;

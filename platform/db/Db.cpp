@@ -77,7 +77,7 @@ bool endTransaction(TFbRef<ITransaction> &tra, bool commit, Status &st)
     return !st.failed();
 }
 
-constexpr int kIscDateOffset = 15018;   // 1858-11-17 .. 1899-12-30
+constexpr int kIscDateOffset = 15018; // 1858-11-17 .. 1899-12-30
 constexpr unsigned kCsWin1252 = 53;
 constexpr unsigned kCsOctets = 1;
 constexpr unsigned kMaxVarchar = 32765;
@@ -88,17 +88,26 @@ ISC_TIMESTAMP toTimestamp(double v)
     qint64 days = ms / 86400000;
     qint64 rem = ms % 86400000;
     if (rem < 0)
-        rem = -rem;   // negative dates keep a forward time fraction
+        rem = -rem; // negative dates keep a forward time fraction
     ISC_TIMESTAMP ts;
     ts.timestamp_date = static_cast<ISC_DATE>(days + kIscDateOffset);
     ts.timestamp_time = static_cast<ISC_TIME>(rem * 10);
     return ts;
 }
 
-double fromIscDate(ISC_DATE d) { return static_cast<double>(d - kIscDateOffset); }
-double fromIscTime(ISC_TIME t) { return std::round(t / 10.0) / Rtl::kMSecsPerDay; }
+double fromIscDate(ISC_DATE d)
+{
+    return static_cast<double>(d - kIscDateOffset);
+}
+double fromIscTime(ISC_TIME t)
+{
+    return std::round(t / 10.0) / Rtl::kMSecsPerDay;
+}
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 
 // Where the PSQL of a statement begins: there ":NAME" is a variable of the module, not a parameter.
 // 0 for a procedure, trigger, function or package definition (no parameters at all), -1 when the
@@ -111,7 +120,10 @@ int psqlKind(const QString &sql)
     int count = 0;
     while (i < n && count < 4) {
         const QChar c = sql[i];
-        if (c.isSpace()) { ++i; continue; }
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
         if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
             const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
             i = j < 0 ? n : j + 2;
@@ -140,10 +152,10 @@ int psqlKind(const QString &sql)
     if (words[0] == QLatin1String("CREATE") && words[1] == QLatin1String("OR") && words[2] == QLatin1String("ALTER"))
         k = 3;
     const QString &what = words[k];
-    return (what == QLatin1String("PROCEDURE") || what == QLatin1String("TRIGGER") || what == QLatin1String("FUNCTION") ||
-            what == QLatin1String("PACKAGE"))
-               ? 0
-               : -1;
+    return (what == QLatin1String("PROCEDURE") || what == QLatin1String("TRIGGER") ||
+            what == QLatin1String("FUNCTION") || what == QLatin1String("PACKAGE"))
+        ? 0
+        : -1;
 }
 
 // Replaces :NAME by ? outside literals and comments; fills `names` in order of appearance.
@@ -174,7 +186,10 @@ QString parseParams(const QString &sql, QStringList &names)
             qsizetype j = i + 1;
             while (j < n) {
                 if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -183,7 +198,8 @@ QString parseParams(const QString &sql, QStringList &names)
             i = j;
         } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
             qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            if (j < 0) j = n;
+            if (j < 0)
+                j = n;
             out += sql.mid(i, j - i);
             i = j - 1;
         } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
@@ -192,12 +208,14 @@ QString parseParams(const QString &sql, QStringList &names)
             out += sql.mid(i, j - i);
             i = j - 1;
         } else if (c == QLatin1Char(':') && i + 1 < n &&
-                   (sql[i + 1].isLetterOrNumber() || sql[i + 1] == QLatin1Char('_') || sql[i + 1] == QLatin1Char('"'))) {
+                   (sql[i + 1].isLetterOrNumber() || sql[i + 1] == QLatin1Char('_') ||
+                    sql[i + 1] == QLatin1Char('"'))) {
             qsizetype j = i + 1;
             QString name;
             if (sql[j] == QLatin1Char('"')) {
                 qsizetype k = sql.indexOf(QLatin1Char('"'), j + 1);
-                if (k < 0) k = n;
+                if (k < 0)
+                    k = n;
                 name = sql.mid(j + 1, k - j - 1);
                 j = k + 1;
             } else {
@@ -215,16 +233,30 @@ QString parseParams(const QString &sql, QStringList &names)
     return out;
 }
 
-bool p_isBytes(const TParam &p) { return !p.IsNull() && p.DataType() == TFieldType::ftBlob; }
+bool p_isBytes(const TParam &p)
+{
+    return !p.IsNull() && p.DataType() == TFieldType::ftBlob;
+}
 
-inline char16_t unit(char c) { return static_cast<unsigned char>(c); }
-inline char16_t unit(char8_t c) { return c; }
-inline char16_t unit(char16_t c) { return c; }
-inline char16_t unit(QChar c) { return c.unicode(); }
+inline char16_t unit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+inline char16_t unit(char8_t c)
+{
+    return c;
+}
+inline char16_t unit(char16_t c)
+{
+    return c;
+}
+inline char16_t unit(QChar c)
+{
+    return c.unicode();
+}
 
 // Case-insensitive name comparison; names are nearly always ASCII, compared here without case folding tables.
-template <typename Char>
-int asciiCompare(const Char *a, qsizetype n, const QString &b)
+template <typename Char> int asciiCompare(const Char *a, qsizetype n, const QString &b)
 {
     if (n != b.size()) {
         // A multi-byte UTF-8 name may still match: only a pure ASCII one is surely different.
@@ -241,9 +273,11 @@ int asciiCompare(const Char *a, qsizetype n, const QString &b)
         char16_t x = unit(a[i]);
         char16_t y = q[i].unicode();
         if (x >= 0x80 || y >= 0x80)
-            return -1;   // not ASCII: let Qt decide
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
+            return -1; // not ASCII: let Qt decide
+        if (x >= 'a' && x <= 'z')
+            x -= 32;
+        if (y >= 'a' && y <= 'z')
+            y -= 32;
         if (x != y)
             return 1;
     }
@@ -309,7 +343,7 @@ bool EDatabaseError::IsLockConflict() const
 
 struct TColumn {
     QString Name;
-    QByteArray Key;   // upper-case ASCII name; empty when not ASCII
+    QByteArray Key; // upper-case ASCII name; empty when not ASCII
     unsigned Type = 0;
     int SubType = 0;
     int Scale = 0;
@@ -323,7 +357,7 @@ struct TColumn {
 // The description of a statement's output, made once when the statement is prepared.
 struct TRowLayout {
     std::vector<TColumn> Columns;
-    QHash<QString, int> Index;   // name as described (upper case) -> column
+    QHash<QString, int> Index; // name as described (upper case) -> column
     unsigned RowLength = 0;
     bool HasBlobs = false;
 
@@ -377,7 +411,8 @@ struct TRowLayout {
         if (Columns.size() <= 24) {
             const TLookupKey key(name);
             for (size_t i = 0; i < Columns.size(); ++i)
-                if (key.Ascii && !Columns[i].Key.isEmpty() ? key.Matches(Columns[i].Key) : sameName(name, Columns[i].Name))
+                if (key.Ascii && !Columns[i].Key.isEmpty() ? key.Matches(Columns[i].Key)
+                                                           : sameName(name, Columns[i].Name))
                     return static_cast<int>(i);
             return -1;
         }
@@ -391,7 +426,9 @@ struct TRowLayout {
 class TRowSet {
 public:
     explicit TRowSet(std::shared_ptr<const TRowLayout> layout)
-        : Layout(std::move(layout)), Columns(Layout->Columns), RowLength(Layout->RowLength) {}
+        : Layout(std::move(layout)), Columns(Layout->Columns), RowLength(Layout->RowLength)
+    {
+    }
     std::shared_ptr<const TRowLayout> Layout;
     const std::vector<TColumn> &Columns;
     const unsigned RowLength;
@@ -477,9 +514,21 @@ public:
     {
         const unsigned char *p = Row() + c.Offset;
         switch (c.Type) {
-        case SQL_SHORT: { qint16 v; memcpy(&v, p, 2); return v; }
-        case SQL_LONG: { qint32 v; memcpy(&v, p, 4); return v; }
-        case SQL_INT64: { qint64 v; memcpy(&v, p, 8); return v; }
+        case SQL_SHORT: {
+            qint16 v;
+            memcpy(&v, p, 2);
+            return v;
+        }
+        case SQL_LONG: {
+            qint32 v;
+            memcpy(&v, p, 4);
+            return v;
+        }
+        case SQL_INT64: {
+            qint64 v;
+            memcpy(&v, p, 8);
+            return v;
+        }
         default: return 0;
         }
     }
@@ -490,14 +539,27 @@ public:
 static double pow10i(int n)
 {
     double r = 1;
-    for (int i = 0; i < n; ++i) r *= 10;
+    for (int i = 0; i < n; ++i)
+        r *= 10;
     return r;
 }
 
-QString TField::FieldName() const { return FRows->Columns[FIndex].Name; }
-TFieldType TField::DataType() const { return FRows->Columns[FIndex].FieldType; }
-int TField::Size() const { return static_cast<int>(FRows->Columns[FIndex].Length); }
-bool TField::IsNull() const { return FRows->IsNull(FIndex); }
+QString TField::FieldName() const
+{
+    return FRows->Columns[FIndex].Name;
+}
+TFieldType TField::DataType() const
+{
+    return FRows->Columns[FIndex].FieldType;
+}
+int TField::Size() const
+{
+    return static_cast<int>(FRows->Columns[FIndex].Length);
+}
+bool TField::IsNull() const
+{
+    return FRows->IsNull(FIndex);
+}
 
 QVariant TField::AsVariant() const
 {
@@ -521,9 +583,17 @@ QVariant TField::AsVariant() const
             return c.Type == SQL_INT64 ? QVariant(v) : QVariant(static_cast<int>(v));
         return QVariant(static_cast<double>(v) / pow10i(-c.Scale));
     }
-    case SQL_FLOAT: { float f; memcpy(&f, p, 4); return QVariant(static_cast<double>(f)); }
+    case SQL_FLOAT: {
+        float f;
+        memcpy(&f, p, 4);
+        return QVariant(static_cast<double>(f));
+    }
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: { double d; memcpy(&d, p, 8); return QVariant(d); }
+    case SQL_D_FLOAT: {
+        double d;
+        memcpy(&d, p, 8);
+        return QVariant(d);
+    }
     case SQL_TIMESTAMP:
     case SQL_TYPE_DATE:
     case SQL_TYPE_TIME: return QVariant(AsDateTime().ToQDateTime());
@@ -547,8 +617,7 @@ QString TField::AsString() const
     const TColumn &c = FRows->Columns[FIndex];
     switch (c.Type) {
     case SQL_TEXT:
-    case SQL_VARYING:
-    {
+    case SQL_VARYING: {
         const QByteArrayView raw = FRows->RawTextView(c);
         return Rtl::FromWin1252(raw.data(), raw.size());
     }
@@ -565,8 +634,7 @@ QString TField::AsString() const
         [[fallthrough]];
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return QString::number(AsFloat(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    case SQL_D_FLOAT: return QString::number(AsFloat(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     case SQL_TYPE_DATE: return AsDateTime().ToQDate().toString(QStringLiteral("dd/MM/yyyy"));
     case SQL_TYPE_TIME: return AsDateTime().ToQTime().toString(QStringLiteral("HH:mm:ss"));
     case SQL_TIMESTAMP: {
@@ -595,8 +663,7 @@ qint64 TField::AsLargeInt() const
         return static_cast<qint64>(std::llround(AsFloat()));
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return static_cast<qint64>(std::llround(AsFloat()));
+    case SQL_D_FLOAT: return static_cast<qint64>(std::llround(AsFloat()));
     case SQL_BOOLEAN: return AsBoolean() ? 1 : 0;
     default: {
         const QString s = AsString().trimmed();
@@ -609,7 +676,10 @@ qint64 TField::AsLargeInt() const
     }
 }
 
-int TField::AsInteger() const { return static_cast<int>(AsLargeInt()); }
+int TField::AsInteger() const
+{
+    return static_cast<int>(AsLargeInt());
+}
 
 double TField::AsFloat() const
 {
@@ -620,11 +690,18 @@ double TField::AsFloat() const
     switch (c.Type) {
     case SQL_SHORT:
     case SQL_LONG:
-    case SQL_INT64:
-        return static_cast<double>(FRows->RawInt(c)) / pow10i(-c.Scale);
-    case SQL_FLOAT: { float f; memcpy(&f, p, 4); return f; }
+    case SQL_INT64: return static_cast<double>(FRows->RawInt(c)) / pow10i(-c.Scale);
+    case SQL_FLOAT: {
+        float f;
+        memcpy(&f, p, 4);
+        return f;
+    }
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: { double d; memcpy(&d, p, 8); return d; }
+    case SQL_D_FLOAT: {
+        double d;
+        memcpy(&d, p, 8);
+        return d;
+    }
     case SQL_TIMESTAMP:
     case SQL_TYPE_DATE:
     case SQL_TYPE_TIME: return AsDateTime().Value();
@@ -648,9 +725,11 @@ Rtl::Currency TField::AsCurrency() const
     const TColumn &c = FRows->Columns[FIndex];
     if ((c.Type == SQL_SHORT || c.Type == SQL_LONG || c.Type == SQL_INT64) && c.Scale >= -4) {
         qint64 v = FRows->RawInt(c);
-        for (int s = c.Scale; s < 0; ++s) {}
-        const int shift = 4 + c.Scale;   // 0..4
-        for (int i = 0; i < shift; ++i) v *= 10;
+        for (int s = c.Scale; s < 0; ++s) {
+        }
+        const int shift = 4 + c.Scale; // 0..4
+        for (int i = 0; i < shift; ++i)
+            v *= 10;
         return Rtl::Currency::FromRaw(v);
     }
     return Rtl::Currency(AsFloat());
@@ -670,8 +749,16 @@ Rtl::TDateTime TField::AsDateTime() const
         const double t = fromIscTime(ts.timestamp_time);
         return Rtl::TDateTime(d >= 0 ? d + t : d - t);
     }
-    case SQL_TYPE_DATE: { ISC_DATE d; memcpy(&d, p, 4); return Rtl::TDateTime(fromIscDate(d)); }
-    case SQL_TYPE_TIME: { ISC_TIME t; memcpy(&t, p, 4); return Rtl::TDateTime(fromIscTime(t)); }
+    case SQL_TYPE_DATE: {
+        ISC_DATE d;
+        memcpy(&d, p, 4);
+        return Rtl::TDateTime(fromIscDate(d));
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME t;
+        memcpy(&t, p, 4);
+        return Rtl::TDateTime(fromIscTime(t));
+    }
     case SQL_TEXT:
     case SQL_VARYING: {
         const QString s = AsString().trimmed();
@@ -697,7 +784,7 @@ bool TField::AsBoolean() const
     case SQL_VARYING: {
         const QString s = AsString().trimmed().toUpper();
         return s == QLatin1String("S") || s == QLatin1String("T") || s == QLatin1String("TRUE") ||
-               s == QLatin1String("Y") || s == QLatin1String("1");
+            s == QLatin1String("Y") || s == QLatin1String("1");
     }
     default: return AsLargeInt() != 0;
     }
@@ -778,7 +865,10 @@ qint64 TParam::AsLargeInt() const
     return FValue.toLongLong();
 }
 
-int TParam::AsInteger() const { return static_cast<int>(AsLargeInt()); }
+int TParam::AsInteger() const
+{
+    return static_cast<int>(AsLargeInt());
+}
 
 double TParam::AsFloat() const
 {
@@ -803,8 +893,14 @@ Rtl::Currency TParam::AsCurrency() const
     return Rtl::Currency(AsFloat());
 }
 
-Rtl::TDateTime TParam::AsDateTime() const { return Rtl::TDateTime(FIsNull ? 0.0 : FValue.toDouble()); }
-bool TParam::AsBoolean() const { return !FIsNull && FValue.toBool(); }
+Rtl::TDateTime TParam::AsDateTime() const
+{
+    return Rtl::TDateTime(FIsNull ? 0.0 : FValue.toDouble());
+}
+bool TParam::AsBoolean() const
+{
+    return !FIsNull && FValue.toBool();
+}
 
 // ---------------------------------------------------------------- TParams
 
@@ -919,8 +1015,8 @@ void TConnection::Open()
     dpb->insertTag(&st, isc_dpb_utf8_filename);
     st.check();
     TFbRef<IProvider> prov(master()->getDispatcher());
-    TFbRef<IAttachment> att(prov->attachDatabase(&st, database.toUtf8().constData(), dpb->getBufferLength(&st),
-                                                 dpb->getBuffer(&st)));
+    TFbRef<IAttachment> att(
+        prov->attachDatabase(&st, database.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
     st.check();
     FAttachment = std::move(att);
 }
@@ -981,7 +1077,7 @@ void TConnection::Commit()
         return;
     Status st;
     FTransaction->commit(&st);
-    st.check();   // a failed commit leaves the transaction open for the caller's rollback
+    st.check(); // a failed commit leaves the transaction open for the caller's rollback
     FTransaction.Forget();
 }
 
@@ -1008,7 +1104,10 @@ qint64 TConnection::ExecSQL(const QString &sql)
     return q.RowsAffected();
 }
 
-void TConnection::RegisterQuery(TQuery *q) { FQueries.push_back(q); }
+void TConnection::RegisterQuery(TQuery *q)
+{
+    FQueries.push_back(q);
+}
 
 void TConnection::UnregisterQuery(TQuery *q)
 {
@@ -1019,9 +1118,9 @@ void TConnection::UnregisterQuery(TQuery *q)
 
 // The input message of the prepared statement, rebuilt only when the kinds of the bound values change.
 struct TQuery::TInputCache {
-    TFbRef<IMessageMetadata> Described;   // as the statement describes its inputs
-    TFbRef<IMessageMetadata> Bound;       // with the types we send
-    std::vector<unsigned> Types;          // per position, the type we send (0 = described type)
+    TFbRef<IMessageMetadata> Described; // as the statement describes its inputs
+    TFbRef<IMessageMetadata> Bound;     // with the types we send
+    std::vector<unsigned> Types;        // per position, the type we send (0 = described type)
     std::vector<unsigned> Lengths;
     std::vector<int> Scales;
     std::vector<unsigned> Offsets, NullOffsets;
@@ -1038,7 +1137,7 @@ struct TQuery::TInputCache {
     std::vector<QByteArray> Texts;
     std::vector<unsigned> NewTypes, NewLengths;
     std::vector<int> NewScales;
-    Status St;   // reused by every execution
+    Status St; // reused by every execution
 };
 
 TQuery::TQuery(TConnection *connection) : FConnection(connection)
@@ -1108,7 +1207,10 @@ void TQuery::SyncParams()
     for (const QString &name : names) {
         int idx = -1;
         for (int i = 0; i < FParams.Count(); ++i)
-            if (FParams[i].Name().compare(name, Qt::CaseInsensitive) == 0) { idx = i; break; }
+            if (FParams[i].Name().compare(name, Qt::CaseInsensitive) == 0) {
+                idx = i;
+                break;
+            }
         if (idx < 0) {
             TParam &p = FParams.Add(name);
             if (TParam *o = old.FindParam(name)) {
@@ -1147,9 +1249,8 @@ void TQuery::Prepare()
         tra = own.get();
     }
     Status st;
-    TFbRef<IStatement> statement(FConnection->Attachment()->prepare(&st, tra, text.size(), text.constData(),
-                                                                    FConnection->Dialect(),
-                                                                    IStatement::PREPARE_PREFETCH_METADATA));
+    TFbRef<IStatement> statement(FConnection->Attachment()->prepare(
+        &st, tra, text.size(), text.constData(), FConnection->Dialect(), IStatement::PREPARE_PREFETCH_METADATA));
     {
         Status st2;
         endTransaction(own, true, st2);
@@ -1201,13 +1302,17 @@ std::unique_ptr<TQuery::TInputCache> TQuery::Describe(IStatement *statement)
 
 namespace {
 // The type we send for a parameter value, given the type the statement expects.
-void chooseType(const TParam &p, unsigned described, unsigned &type, unsigned &length, int &scale, const QByteArray &text)
+void chooseType(const TParam &p, unsigned described, unsigned &type, unsigned &length, int &scale,
+                const QByteArray &text)
 {
     scale = 0;
     if (p.IsNull()) {
         type = SQL_VARYING;
         length = 1;
-        if (described == SQL_BLOB) { type = SQL_BLOB; length = 8; }
+        if (described == SQL_BLOB) {
+            type = SQL_BLOB;
+            length = 8;
+        }
         return;
     }
     if (described == SQL_BLOB) {
@@ -1219,22 +1324,41 @@ void chooseType(const TParam &p, unsigned described, unsigned &type, unsigned &l
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
     case TFieldType::ftLargeint:
-        type = SQL_INT64; length = 8; break;
+        type = SQL_INT64;
+        length = 8;
+        break;
     case TFieldType::ftCurrency:
-        type = SQL_INT64; length = 8; scale = -4; break;
+        type = SQL_INT64;
+        length = 8;
+        scale = -4;
+        break;
     case TFieldType::ftFloat:
     case TFieldType::ftFMTBcd:
-        type = SQL_DOUBLE; length = 8; break;
+        type = SQL_DOUBLE;
+        length = 8;
+        break;
     case TFieldType::ftDate:
     case TFieldType::ftTime:
     case TFieldType::ftDateTime:
-        if (described == SQL_TYPE_DATE) { type = SQL_TYPE_DATE; length = 4; }
-        else if (described == SQL_TYPE_TIME) { type = SQL_TYPE_TIME; length = 4; }
-        else { type = SQL_TIMESTAMP; length = 8; }
+        if (described == SQL_TYPE_DATE) {
+            type = SQL_TYPE_DATE;
+            length = 4;
+        } else if (described == SQL_TYPE_TIME) {
+            type = SQL_TYPE_TIME;
+            length = 4;
+        } else {
+            type = SQL_TIMESTAMP;
+            length = 8;
+        }
         break;
     case TFieldType::ftBoolean:
-        if (described == SQL_BOOLEAN) { type = SQL_BOOLEAN; length = 1; }
-        else { type = SQL_SHORT; length = 2; }
+        if (described == SQL_BOOLEAN) {
+            type = SQL_BOOLEAN;
+            length = 1;
+        } else {
+            type = SQL_SHORT;
+            length = 2;
+        }
         break;
     default:
         type = SQL_VARYING;
@@ -1283,7 +1407,10 @@ void TQuery::LayOutInputMessage()
     bool rebuild = !in.Bound || types != in.Types || scales != in.Scales;
     if (!rebuild)
         for (unsigned i = 0; i < n; ++i)
-            if (lengths[i] > in.Lengths[i]) { rebuild = true; break; }
+            if (lengths[i] > in.Lengths[i]) {
+                rebuild = true;
+                break;
+            }
     if (!rebuild)
         return;
     for (unsigned i = 0; i < n; ++i)
@@ -1437,14 +1564,14 @@ std::unique_ptr<TRowSet> TQuery::RunStatement(ITransaction *tra, bool wantRows, 
         return rows;
     }
     unsigned char *out = rows ? rows->AppendRow() : nullptr;
-    ITransaction *after = FStatement->execute(&st, tra, in.Bound.get(), in.Buffer.data(),
-                                              rows ? in.Output.get() : nullptr, out);
+    ITransaction *after =
+        FStatement->execute(&st, tra, in.Bound.get(), in.Buffer.data(), rows ? in.Output.get() : nullptr, out);
     st.check();
     // COMMIT or ROLLBACK without RETAIN: the transaction is over and its handle left to us to let go.
     ended = after == nullptr;
     if (out)
         rows->LoadBlobs(FConnection->Attachment(), tra);
-    FRowsAffected = -1;   // asked of the statement only when wanted
+    FRowsAffected = -1; // asked of the statement only when wanted
     return rows;
 }
 
@@ -1525,9 +1652,18 @@ void TQuery::Close()
     FRow = 0;
 }
 
-bool TQuery::IsEmpty() const { return !FActive || !FRows || FRows->Count == 0; }
-bool TQuery::Eof() const { return !FActive || !FRows || FRow >= FRows->Count; }
-bool TQuery::Bof() const { return !FActive || FRow <= 0; }
+bool TQuery::IsEmpty() const
+{
+    return !FActive || !FRows || FRows->Count == 0;
+}
+bool TQuery::Eof() const
+{
+    return !FActive || !FRows || FRow >= FRows->Count;
+}
+bool TQuery::Bof() const
+{
+    return !FActive || FRow <= 0;
+}
 
 void TQuery::CheckActive() const
 {
@@ -1535,7 +1671,12 @@ void TQuery::CheckActive() const
         throw EDatabaseError(QStringLiteral("Operação não permitida com o conjunto de dados fechado."));
 }
 
-void TQuery::First() { CheckActive(); FRow = 0; FRows->Current = 0; }
+void TQuery::First()
+{
+    CheckActive();
+    FRow = 0;
+    FRows->Current = 0;
+}
 void TQuery::Next()
 {
     CheckActive();
@@ -1543,11 +1684,28 @@ void TQuery::Next()
         ++FRow;
     FRows->Current = FRow;
 }
-void TQuery::Prior() { CheckActive(); if (FRow > 0) --FRow; FRows->Current = FRow; }
-void TQuery::Last() { CheckActive(); FRow = std::max(FRows->Count - 1, 0); FRows->Current = FRow; }
-int TQuery::RecordCount() const { return FActive && FRows ? FRows->Count : 0; }
+void TQuery::Prior()
+{
+    CheckActive();
+    if (FRow > 0)
+        --FRow;
+    FRows->Current = FRow;
+}
+void TQuery::Last()
+{
+    CheckActive();
+    FRow = std::max(FRows->Count - 1, 0);
+    FRows->Current = FRow;
+}
+int TQuery::RecordCount() const
+{
+    return FActive && FRows ? FRows->Count : 0;
+}
 
-int TQuery::FieldCount() const { return FRows ? static_cast<int>(FRows->Columns.size()) : 0; }
+int TQuery::FieldCount() const
+{
+    return FRows ? static_cast<int>(FRows->Columns.size()) : 0;
+}
 
 TField TQuery::Fields(int i) const
 {
@@ -1576,7 +1734,9 @@ TField TQuery::FieldByName(QAnyStringView name) const
 
 // ---------------------------------------------------------------- TStoredProc
 
-TStoredProc::TStoredProc(TConnection *connection) : FConnection(connection) {}
+TStoredProc::TStoredProc(TConnection *connection) : FConnection(connection)
+{
+}
 TStoredProc::~TStoredProc() = default;
 
 void TStoredProc::setStoredProcName(const QString &name)
@@ -1626,8 +1786,10 @@ void TStoredProc::Prepare()
     for (const QString &in : FInputs)
         marks << QLatin1Char(':') + in;
     FQuery = std::make_unique<TQuery>(FConnection);
-    FQuery->SQL().setText(QStringLiteral("execute procedure %1%2").arg(FName.toUpper(),
-        marks.isEmpty() ? QString() : QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')')));
+    FQuery->SQL().setText(
+        QStringLiteral("execute procedure %1%2")
+            .arg(FName.toUpper(),
+                 marks.isEmpty() ? QString() : QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')')));
     FPrepared = true;
 }
 
@@ -1637,17 +1799,23 @@ void TStoredProc::ExecProc()
     for (const QString &in : FInputs) {
         TParam &src = FParams.ParamByName(in);
         TParam &dst = FQuery->ParamByName(in);
-        if (src.IsNull()) dst.Clear();
-        else { dst.setValue(src.RawValue()); dst.setDataType(src.DataType()); }
+        if (src.IsNull())
+            dst.Clear();
+        else {
+            dst.setValue(src.RawValue());
+            dst.setDataType(src.DataType());
+        }
     }
     FQuery->ExecSQL();
     for (const QString &out : FOutputs) {
         TParam &p = FParams.ParamByName(out);
         const TField f = FQuery->FieldByName(out);
-        if (f.IsNull()) p.Clear();
+        if (f.IsNull())
+            p.Clear();
         else {
             p.setValue(f.AsVariant());
-            if (f.DataType() == TFieldType::ftDateTime || f.DataType() == TFieldType::ftDate || f.DataType() == TFieldType::ftTime)
+            if (f.DataType() == TFieldType::ftDateTime || f.DataType() == TFieldType::ftDate ||
+                f.DataType() == TFieldType::ftTime)
                 p.setAsDateTime(f.AsDateTime());
         }
     }
@@ -1725,7 +1893,10 @@ QStringList splitScript(const QString &script)
             qsizetype j = i + 1;
             while (j < n) {
                 if (script[j] == c) {
-                    if (j + 1 < n && script[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && script[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -1736,7 +1907,8 @@ QStringList splitScript(const QString &script)
         }
         if (c == QLatin1Char('-') && i + 1 < n && script[i + 1] == QLatin1Char('-')) {
             qsizetype j = script.indexOf(QLatin1Char('\n'), i);
-            if (j < 0) j = n;
+            if (j < 0)
+                j = n;
             i = j;
             continue;
         }

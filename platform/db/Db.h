@@ -28,7 +28,9 @@ namespace Db {
 class EDatabaseError : public Rtl::Exception {
 public:
     EDatabaseError(const QString &message, int sqlCode = 0, qint64 gdsCode = 0)
-        : Rtl::Exception(message), FSqlCode(sqlCode), FGdsCode(gdsCode) {}
+        : Rtl::Exception(message), FSqlCode(sqlCode), FGdsCode(gdsCode)
+    {
+    }
     QString ClassName() const override { return QStringLiteral("EDatabaseError"); }
     int SqlCode() const { return FSqlCode; }
     qint64 GdsCode() const { return FGdsCode; }
@@ -43,8 +45,21 @@ private:
 };
 
 enum class TFieldType {
-    ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftFloat, ftFMTBcd,
-    ftDate, ftTime, ftDateTime, ftMemo, ftBlob, ftBoolean, ftBytes, ftCurrency
+    ftUnknown,
+    ftString,
+    ftSmallint,
+    ftInteger,
+    ftLargeint,
+    ftFloat,
+    ftFMTBcd,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftMemo,
+    ftBlob,
+    ftBoolean,
+    ftBytes,
+    ftCurrency
 };
 
 enum class TIsolation { xiReadCommitted, xiSnapshot, xiSerializable };
@@ -171,7 +186,11 @@ public:
     void setAsBlob(const QByteArray &v) { set(TFieldType::ftBlob, v); }
     // A QVariant of the matching Qt type (QString, int, qint64, double, bool, QDate, QDateTime, QByteArray).
     void setValue(const QVariant &v);
-    void Clear() { FIsNull = true; FValue = QVariant(); }
+    void Clear()
+    {
+        FIsNull = true;
+        FValue = QVariant();
+    }
 
     bool IsNull() const { return FIsNull; }
     TFieldType DataType() const { return FDataType; }
@@ -187,7 +206,12 @@ public:
     bool AsBoolean() const;
 
 private:
-    void set(TFieldType t, const QVariant &v) { FDataType = t; FValue = v; FIsNull = false; }
+    void set(TFieldType t, const QVariant &v)
+    {
+        FDataType = t;
+        FValue = v;
+        FIsNull = false;
+    }
     QString FName;
     QByteArray FKey;
     TFieldType FDataType = TFieldType::ftUnknown;
@@ -229,7 +253,7 @@ public:
     Rtl::TDateTime AsDateTime() const;
     bool AsBoolean() const;
     QByteArray AsBytes() const;
-    QVariant AsVariant() const;   // null gives an invalid QVariant
+    QVariant AsVariant() const; // null gives an invalid QVariant
     QVariant Value() const { return AsVariant(); }
 
 private:
@@ -240,14 +264,31 @@ private:
 // The statement text of a query, as lines.
 class TSQLText {
 public:
-    void Clear() { FLines.clear(); FChanged = true; }
-    void Add(const QString &line) { FLines.append(line); FChanged = true; }
+    void Clear()
+    {
+        FLines.clear();
+        FChanged = true;
+    }
+    void Add(const QString &line)
+    {
+        FLines.append(line);
+        FChanged = true;
+    }
     QString Text() const { return FLines.join(QLatin1Char('\n')); }
     void setText(const QString &text);
     int Count() const { return static_cast<int>(FLines.size()); }
     QString operator[](int i) const { return FLines.at(i); }
-    TSQLText &operator=(const QString &text) { setText(text); return *this; }
-    bool TakeChanged() { bool c = FChanged; FChanged = false; return c; }
+    TSQLText &operator=(const QString &text)
+    {
+        setText(text);
+        return *this;
+    }
+    bool TakeChanged()
+    {
+        bool c = FChanged;
+        FChanged = false;
+        return c;
+    }
 
 private:
     QStringList FLines;
@@ -291,7 +332,7 @@ public:
 
     int FieldCount() const;
     TField Fields(int i) const;
-    TField FieldByName(QAnyStringView name) const;   // raises "Campo 'NAME' não encontrado."
+    TField FieldByName(QAnyStringView name) const; // raises "Campo 'NAME' não encontrado."
     std::optional<TField> FindField(QAnyStringView name) const;
 
     // Makes the query give up its server resources (the connection is closing).
@@ -316,8 +357,8 @@ private:
     TConnection *FConnection;
     TSQLText FSQL;
     TParams FParams;
-    QString FParsedText;      // with ? in place of :NAME
-    std::vector<int> FParamMap;   // statement position -> index in FParams
+    QString FParsedText;        // with ? in place of :NAME
+    std::vector<int> FParamMap; // statement position -> index in FParams
     TFbRef<Firebird::IStatement> FStatement;
     std::unique_ptr<TRowSet> FRows;
     std::unique_ptr<TInputCache> FInput;
@@ -334,7 +375,7 @@ public:
     TConnection *Connection() const { return FConnection; }
     QString StoredProcName() const { return FName; }
     void setStoredProcName(const QString &name);
-    TParams &Params();          // inputs then outputs, loaded from the database on first use
+    TParams &Params(); // inputs then outputs, loaded from the database on first use
     TParam &ParamByName(QAnyStringView name) { return Params().ParamByName(name); }
     void Prepare();
     void ExecProc();

@@ -7,8 +7,7 @@
 
 namespace Db {
 
-template <typename T>
-class TFbRef {
+template <typename T> class TFbRef {
 public:
     TFbRef() = default;
     explicit TFbRef(T *p) : FPtr(p) {}

@@ -8,11 +8,13 @@ namespace Db {
 const QStringList &SchemaAreas()
 {
     static const QStringList areas = {
-        QStringLiteral("foundation"), QStringLiteral("parameters"), QStringLiteral("tax"), QStringLiteral("catalog"),
-        QStringLiteral("sales"), QStringLiteral("payments"), QStringLiteral("stock"), QStringLiteral("sync"),
-        QStringLiteral("core"), QStringLiteral("pdv"), QStringLiteral("fiscal_devices"), QStringLiteral("nfce"),
-        QStringLiteral("paf_ecf"), QStringLiteral("invoices"), QStringLiteral("nfse"), QStringLiteral("finance"),
-        QStringLiteral("purchasing"), QStringLiteral("exchanges"), QStringLiteral("sped")};
+        QStringLiteral("foundation"), QStringLiteral("parameters"),     QStringLiteral("tax"),
+        QStringLiteral("catalog"),    QStringLiteral("sales"),          QStringLiteral("payments"),
+        QStringLiteral("stock"),      QStringLiteral("sync"),           QStringLiteral("core"),
+        QStringLiteral("pdv"),        QStringLiteral("fiscal_devices"), QStringLiteral("nfce"),
+        QStringLiteral("paf_ecf"),    QStringLiteral("invoices"),       QStringLiteral("nfse"),
+        QStringLiteral("finance"),    QStringLiteral("purchasing"),     QStringLiteral("exchanges"),
+        QStringLiteral("sped")};
     return areas;
 }
 

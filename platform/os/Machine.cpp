@@ -93,7 +93,7 @@ void RootMount(QString &source, QString &device)
         const qsizetype traco = campos.indexOf(QStringLiteral("-"));
         if (campos.size() < 5 || campos.at(4) != QLatin1String("/") || traco < 0 || traco + 2 >= campos.size())
             continue;
-        device = campos.at(2);   // the last mount on "/" is the one in use
+        device = campos.at(2); // the last mount on "/" is the one in use
         source = campos.at(traco + 2);
     }
 }
@@ -218,10 +218,9 @@ bool CpuModel(QString &model)
     QString texto;
     if (!ReadText(Sys(QStringLiteral("/proc/cpuinfo")), texto))
         return false;
-    static const QStringList chaves = {QStringLiteral("model name"), QStringLiteral("Model"),
-                                       QStringLiteral("Hardware"),   QStringLiteral("cpu model"),
-                                       QStringLiteral("Processor"),  QStringLiteral("uarch"),
-                                       QStringLiteral("cpu")};
+    static const QStringList chaves = {
+        QStringLiteral("model name"), QStringLiteral("Model"), QStringLiteral("Hardware"), QStringLiteral("cpu model"),
+        QStringLiteral("Processor"),  QStringLiteral("uarch"), QStringLiteral("cpu")};
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     for (const QString &chave : chaves) {
         for (const QString &linha : linhas) {
@@ -363,9 +362,9 @@ QString VolumeSerial()
             QDir(porUuid).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &nome : nomes) {
             const QString destino = QDir::cleanPath(QFile::symLinkTarget(porUuid + nome));
-            if (destino == alvo || (!destino.isEmpty() && QFileInfo(destino).canonicalFilePath() ==
-                                                              QFileInfo(alvo).canonicalFilePath() &&
-                                    !QFileInfo(alvo).canonicalFilePath().isEmpty()))
+            if (destino == alvo ||
+                (!destino.isEmpty() && QFileInfo(destino).canonicalFilePath() == QFileInfo(alvo).canonicalFilePath() &&
+                 !QFileInfo(alvo).canonicalFilePath().isEmpty()))
                 if (const QString s = oitoDigitos(nome); !s.isEmpty())
                     return s;
         }

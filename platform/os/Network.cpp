@@ -16,8 +16,7 @@ constexpr qsizetype kMaxCabecalho = 64 * 1024;
 bool EnderecoUtil(const QNetworkAddressEntry &e)
 {
     const QHostAddress ip = e.ip();
-    return !ip.isNull() && !ip.isLoopback() &&
-           !(ip.protocol() == QAbstractSocket::IPv6Protocol && ip.isLinkLocal());
+    return !ip.isNull() && !ip.isLoopback() && !(ip.protocol() == QAbstractSocket::IPv6Protocol && ip.isLinkLocal());
 }
 
 // The usable addresses of the interfaces that are up, running and not loopback, in the system's order.
@@ -97,7 +96,7 @@ int UmaRequisicao(const QUrl &url, int connectTimeoutMs, int readTimeoutMs, cons
                 erro = socket->errorString();
                 return -1;
             }
-            break;   // closed or quiet after the status line: what came is enough
+            break; // closed or quiet after the status line: what came is enough
         }
         resposta += socket->readAll();
     }

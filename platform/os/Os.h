@@ -22,6 +22,6 @@ bool IsConsole();
 // A setting of the installation: the environment variable PLOVANT_<name> when set, otherwise a value given
 // with SetSetting, otherwise `defaultValue`. Built-in passwords and keys of the system are read through here.
 QString Setting(const QString &name, const QString &defaultValue);
-void SetSetting(const QString &name, const QString &value);   // empty value removes it
+void SetSetting(const QString &name, const QString &value); // empty value removes it
 
 } // namespace Os

@@ -178,7 +178,9 @@ bool KillProcessTree(qint64 pid)
     // Stop the whole tree first so nobody starts new children while it is collected, then kill it.
     // This process itself is never stopped (nobody would wake it) and goes last.
     const qint64 eu = ::getpid();
-    auto para = [eu](qint64 id) { return id == eu ? ::kill(static_cast<pid_t>(id), 0) : ::kill(static_cast<pid_t>(id), SIGSTOP); };
+    auto para = [eu](qint64 id) {
+        return id == eu ? ::kill(static_cast<pid_t>(id), 0) : ::kill(static_cast<pid_t>(id), SIGSTOP);
+    };
     if (para(pid) != 0)
         return false;
     QList<qint64> arvore{pid};

@@ -44,7 +44,8 @@ TServiceState ServiceState(const QString &name)
         return TServiceState::NotInstalled;
     QByteArray saida;
     if (!Systemctl({QStringLiteral("show"), QStringLiteral("--no-pager"),
-                    QStringLiteral("--property=LoadState,ActiveState,FreezerState"), QStringLiteral("--"), name.trimmed()},
+                    QStringLiteral("--property=LoadState,ActiveState,FreezerState"), QStringLiteral("--"),
+                    name.trimmed()},
                    &saida))
         return TServiceState::Unknown;
     QString carga, ativo, congelado;
@@ -74,15 +75,15 @@ TServiceState ServiceState(const QString &name)
 bool StartService(const QString &name)
 {
     return NomeAceitavel(name) &&
-           Systemctl({QStringLiteral("start"), QStringLiteral("--no-block"), QStringLiteral("--no-ask-password"),
-                      QStringLiteral("--"), name.trimmed()});
+        Systemctl({QStringLiteral("start"), QStringLiteral("--no-block"), QStringLiteral("--no-ask-password"),
+                   QStringLiteral("--"), name.trimmed()});
 }
 
 bool StopService(const QString &name)
 {
     return NomeAceitavel(name) &&
-           Systemctl({QStringLiteral("stop"), QStringLiteral("--no-block"), QStringLiteral("--no-ask-password"),
-                      QStringLiteral("--"), name.trimmed()});
+        Systemctl({QStringLiteral("stop"), QStringLiteral("--no-block"), QStringLiteral("--no-ask-password"),
+                   QStringLiteral("--"), name.trimmed()});
 }
 
 } // namespace Os

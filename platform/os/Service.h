@@ -5,11 +5,11 @@
 namespace Os {
 
 enum class TServiceState {
-    Unknown,        // no service manager, no answer, or a start/stop in progress
+    Unknown, // no service manager, no answer, or a start/stop in progress
     NotInstalled,
     Running,
     Stopped,
-    Paused          // frozen
+    Paused // frozen
 };
 
 // The state of a unit ("name" means "name.service").

@@ -34,7 +34,8 @@ void EncerraPorSinal(std::function<void(int sinal)> aoEncerrar, int prazoMs)
         if (aoEncerrar)
             aoEncerrar(recebido);
         if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [recebido] { QCoreApplication::exit(128 + recebido); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [recebido] { QCoreApplication::exit(128 + recebido); }, Qt::QueuedConnection);
         std::this_thread::sleep_for(std::chrono::milliseconds(prazoMs));
         // Still running: busy where the event loop cannot be reached.
         _exit(128 + recebido);

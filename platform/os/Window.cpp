@@ -24,7 +24,7 @@ using XAtom = unsigned long;
 using XErrorHandlerFn = int (*)(XDisplay *, void *);
 
 struct XkbStateStub {
-    unsigned char bytes[18];   // locked modifiers at offset 9
+    unsigned char bytes[18]; // locked modifiers at offset 9
 };
 constexpr int kLockedModsOffset = 9;
 constexpr unsigned kXkbUseCoreKbd = 0x0100;
@@ -73,8 +73,7 @@ struct TXlib {
     int (*XkbLockModifiers)(XDisplay *, unsigned, unsigned, unsigned) = nullptr;
 };
 
-template <typename T>
-bool Resolve(void *lib, const char *name, T &fn)
+template <typename T> bool Resolve(void *lib, const char *name, T &fn)
 {
     fn = reinterpret_cast<T>(::dlsym(lib, name));
     return fn != nullptr;
@@ -83,15 +82,15 @@ bool Resolve(void *lib, const char *name, T &fn)
 TXlib LoadXlib()
 {
     TXlib x;
-    void *lib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);   // kept loaded for the process's life
+    void *lib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL); // kept loaded for the process's life
     if (!lib)
         return x;
     x.ok = Resolve(lib, "XOpenDisplay", x.OpenDisplay) && Resolve(lib, "XCloseDisplay", x.CloseDisplay) &&
-           Resolve(lib, "XDefaultRootWindow", x.DefaultRootWindow) && Resolve(lib, "XInternAtom", x.InternAtom) &&
-           Resolve(lib, "XGetWindowProperty", x.GetWindowProperty) && Resolve(lib, "XFree", x.Free) &&
-           Resolve(lib, "XQueryTree", x.QueryTree) && Resolve(lib, "XSendEvent", x.SendEvent) &&
-           Resolve(lib, "XMapRaised", x.MapRaised) && Resolve(lib, "XSetInputFocus", x.SetInputFocus) &&
-           Resolve(lib, "XSync", x.Sync) && Resolve(lib, "XSetErrorHandler", x.SetErrorHandler);
+        Resolve(lib, "XDefaultRootWindow", x.DefaultRootWindow) && Resolve(lib, "XInternAtom", x.InternAtom) &&
+        Resolve(lib, "XGetWindowProperty", x.GetWindowProperty) && Resolve(lib, "XFree", x.Free) &&
+        Resolve(lib, "XQueryTree", x.QueryTree) && Resolve(lib, "XSendEvent", x.SendEvent) &&
+        Resolve(lib, "XMapRaised", x.MapRaised) && Resolve(lib, "XSetInputFocus", x.SetInputFocus) &&
+        Resolve(lib, "XSync", x.Sync) && Resolve(lib, "XSetErrorHandler", x.SetErrorHandler);
     Resolve(lib, "XkbGetState", x.XkbGetState);
     Resolve(lib, "XkbLockModifiers", x.XkbLockModifiers);
     return x;
@@ -274,7 +273,7 @@ bool RestoreAndActivateWindow(quintptr window)
         ev.client.window = window;
         ev.client.message_type = X().InternAtom(x.d(), "_NET_ACTIVE_WINDOW", 0);
         ev.client.format = 32;
-        ev.client.l[0] = 2;   // asked for by a pager-like tool, so the manager does not refuse it
+        ev.client.l[0] = 2; // asked for by a pager-like tool, so the manager does not refuse it
         ev.client.l[1] = static_cast<long>(kCurrentTime);
         X().SendEvent(x.d(), raiz, 0, kSubstructureRedirectMask | kSubstructureNotifyMask, &ev);
     } else {

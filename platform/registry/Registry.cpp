@@ -29,15 +29,15 @@ constexpr double kMaxDword = 4294967295.0;
 constexpr int kMaxDepth = 64;
 
 struct Value {
-    QString name;   // as created
+    QString name; // as created
     TRegDataType type = TRegDataType::REG_NONE;
     QJsonValue data;
 };
 
 struct Node {
-    QString name;   // as created
-    std::map<QString, std::unique_ptr<Node>> keys;   // by folded name
-    std::map<QString, Value> values;                 // by folded name
+    QString name;                                  // as created
+    std::map<QString, std::unique_ptr<Node>> keys; // by folded name
+    std::map<QString, Value> values;               // by folded name
 };
 
 QString fold(const QString &name)
@@ -45,7 +45,7 @@ QString fold(const QString &name)
     return name.toUpper();
 }
 
-const char *const kTypeNames[] = {"REG_NONE", "REG_SZ", "REG_EXPAND_SZ", "REG_BINARY",
+const char *const kTypeNames[] = {"REG_NONE",  "REG_SZ",       "REG_EXPAND_SZ", "REG_BINARY",
                                   "REG_DWORD", "REG_MULTI_SZ", "REG_QWORD"};
 
 bool typeFromName(const QString &text, TRegDataType &type)
@@ -63,8 +63,7 @@ bool validData(TRegDataType type, const QJsonValue &data)
 {
     switch (type) {
     case TRegDataType::REG_SZ:
-    case TRegDataType::REG_EXPAND_SZ:
-        return data.isString();
+    case TRegDataType::REG_EXPAND_SZ: return data.isString();
     case TRegDataType::REG_DWORD: {
         if (!data.isDouble())
             return false;
@@ -79,8 +78,8 @@ bool validData(TRegDataType type, const QJsonValue &data)
     case TRegDataType::REG_BINARY: {
         if (!data.isString())
             return false;
-        return static_cast<bool>(QByteArray::fromBase64Encoding(data.toString().toLatin1(),
-                                                                QByteArray::AbortOnBase64DecodingErrors));
+        return static_cast<bool>(
+            QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
     }
     case TRegDataType::REG_MULTI_SZ: {
         if (!data.isArray())
@@ -90,8 +89,7 @@ bool validData(TRegDataType type, const QJsonValue &data)
                 return false;
         return true;
     }
-    case TRegDataType::REG_NONE:
-        break;
+    case TRegDataType::REG_NONE: break;
     }
     return false;
 }
@@ -100,22 +98,17 @@ int dataSize(const Value &v)
 {
     switch (v.type) {
     case TRegDataType::REG_SZ:
-    case TRegDataType::REG_EXPAND_SZ:
-        return int((v.data.toString().size() + 1) * 2);
-    case TRegDataType::REG_DWORD:
-        return 4;
-    case TRegDataType::REG_QWORD:
-        return 8;
-    case TRegDataType::REG_BINARY:
-        return int(QByteArray::fromBase64(v.data.toString().toLatin1()).size());
+    case TRegDataType::REG_EXPAND_SZ: return int((v.data.toString().size() + 1) * 2);
+    case TRegDataType::REG_DWORD: return 4;
+    case TRegDataType::REG_QWORD: return 8;
+    case TRegDataType::REG_BINARY: return int(QByteArray::fromBase64(v.data.toString().toLatin1()).size());
     case TRegDataType::REG_MULTI_SZ: {
         qsizetype n = 1;
         for (const QJsonValue &s : v.data.toArray())
             n += s.toString().size() + 1;
         return int(n * 2);
     }
-    case TRegDataType::REG_NONE:
-        break;
+    case TRegDataType::REG_NONE: break;
     }
     return -1;
 }
@@ -164,8 +157,9 @@ void nodeFromJson(const QJsonObject &o, Node &node, const QString &file, int dep
         // Names differing only in case would be one value here: report rather than drop one.
         auto [it, inserted] = node.values.try_emplace(fold(v.name));
         if (!inserted)
-            raiseDamaged(file, QStringLiteral("os valores \"%1\" e \"%2\" diferem só em maiúsculas e minúsculas")
-                                   .arg(it->second.name, v.name));
+            raiseDamaged(file,
+                         QStringLiteral("os valores \"%1\" e \"%2\" diferem só em maiúsculas e minúsculas")
+                             .arg(it->second.name, v.name));
         it->second = std::move(v);
     }
     for (const QJsonValue &item : arrayMember(o, "keys", file)) {
@@ -177,8 +171,9 @@ void nodeFromJson(const QJsonObject &o, Node &node, const QString &file, int dep
         nodeFromJson(ko, *child, file, depth + 1);
         auto [it, inserted] = node.keys.try_emplace(fold(child->name));
         if (!inserted)
-            raiseDamaged(file, QStringLiteral("as chaves \"%1\" e \"%2\" diferem só em maiúsculas e minúsculas")
-                                   .arg(it->second->name, child->name));
+            raiseDamaged(file,
+                         QStringLiteral("as chaves \"%1\" e \"%2\" diferem só em maiúsculas e minúsculas")
+                             .arg(it->second->name, child->name));
         it->second = std::move(child);
     }
 }
@@ -279,8 +274,7 @@ QMutex &processMutex()
 
 // Read-modify-write of one root. `change` returns whether it changed the tree; only then is it saved.
 // False (with `error`) when the folder, the lock or the save fails.
-template <class F>
-bool modify(HKEY root, F &&change, QString &error)
+template <class F> bool modify(HKEY root, F &&change, QString &error)
 {
     QMutexLocker locker(&processMutex());
     const QString dir = RegistryDir();
@@ -345,7 +339,9 @@ struct TRegistry::RawValue {
     QJsonValue data;
 };
 
-TRegistry::TRegistry(HKEY root) : FRootKey(root) {}
+TRegistry::TRegistry(HKEY root) : FRootKey(root)
+{
+}
 
 TRegistry::~TRegistry()
 {
@@ -365,7 +361,7 @@ QString TRegistry::CurrentPath() const
 
 QStringList TRegistry::resolve(const QString &key) const
 {
-    if (key.count(QLatin1Char('\\')) > 4 * kMaxDepth)   // cheap refusal before splitting a huge path
+    if (key.count(QLatin1Char('\\')) > 4 * kMaxDepth) // cheap refusal before splitting a huge path
         raiseTooDeep();
     const QStringList segs = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     const QStringList path = key.startsWith(QLatin1Char('\\')) || !FOpen ? segs : FCurrent + segs;
@@ -376,8 +372,9 @@ QStringList TRegistry::resolve(const QString &key) const
 
 void TRegistry::raiseTooDeep() const
 {
-    throw ERegistryException(
-        QStringLiteral("Caminho de chave com mais de %1 níveis no registro %2.").arg(kMaxDepth).arg(RootKeyName(FRootKey)));
+    throw ERegistryException(QStringLiteral("Caminho de chave com mais de %1 níveis no registro %2.")
+                                 .arg(kMaxDepth)
+                                 .arg(RootKeyName(FRootKey)));
 }
 
 QString TRegistry::fullName(const QStringList &path) const
@@ -393,11 +390,14 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
     const QStringList path = resolve(key);
     if (canCreate) {
         QString error;
-        const bool ok = modify(FRootKey, [&](Node &tree) {
-            bool created = false;
-            ensureNode(tree, path, created);
-            return created;
-        }, error);
+        const bool ok = modify(
+            FRootKey,
+            [&](Node &tree) {
+                bool created = false;
+                ensureNode(tree, path, created);
+                return created;
+            },
+            error);
         if (!ok)
             return false;
     } else {
@@ -440,25 +440,31 @@ bool TRegistry::CreateKey(const QString &key)
 {
     const QStringList path = resolve(key);
     QString error;
-    return modify(FRootKey, [&](Node &tree) {
-        bool created = false;
-        ensureNode(tree, path, created);
-        return created;
-    }, error);
+    return modify(
+        FRootKey,
+        [&](Node &tree) {
+            bool created = false;
+            ensureNode(tree, path, created);
+            return created;
+        },
+        error);
 }
 
 bool TRegistry::DeleteKey(const QString &key)
 {
     const QStringList path = resolve(key);
     if (path.isEmpty())
-        return false;   // a root is not deleted
+        return false; // a root is not deleted
     bool existed = false;
     QString error;
-    const bool ok = modify(FRootKey, [&](Node &tree) {
-        Node *parent = findNode(tree, path.mid(0, path.size() - 1));
-        existed = parent && parent->keys.erase(fold(path.last())) > 0;
-        return existed;
-    }, error);
+    const bool ok = modify(
+        FRootKey,
+        [&](Node &tree) {
+            Node *parent = findNode(tree, path.mid(0, path.size() - 1));
+            existed = parent && parent->keys.erase(fold(path.last())) > 0;
+            return existed;
+        },
+        error);
     return ok && existed;
 }
 
@@ -488,11 +494,14 @@ bool TRegistry::DeleteValue(const QString &name)
         return false;
     bool existed = false;
     QString error;
-    const bool ok = modify(FRootKey, [&](Node &tree) {
-        Node *n = findNode(tree, FCurrent);
-        existed = n && n->values.erase(fold(name)) > 0;
-        return existed;
-    }, error);
+    const bool ok = modify(
+        FRootKey,
+        [&](Node &tree) {
+            Node *n = findNode(tree, FCurrent);
+            existed = n && n->values.erase(fold(name)) > 0;
+            return existed;
+        },
+        error);
     return ok && existed;
 }
 
@@ -539,8 +548,7 @@ TRegistry::RawValue TRegistry::readRaw(const QString &name, TRegDataType wanted,
         throw ERegistryException(
             QStringLiteral("O valor \"%1\" não existe na chave \"%2\".").arg(name, fullName(FCurrent)));
     const Value &v = it->second;
-    const bool typeOk = v.type == wanted
-                        || (wanted == TRegDataType::REG_SZ && v.type == TRegDataType::REG_EXPAND_SZ);
+    const bool typeOk = v.type == wanted || (wanted == TRegDataType::REG_SZ && v.type == TRegDataType::REG_EXPAND_SZ);
     const int size = dataSize(v);
     if (!typeOk || (wantedSize >= 0 && size != wantedSize)) {
         QString stored = DataTypeName(v.type);
@@ -551,7 +559,8 @@ TRegistry::RawValue TRegistry::readRaw(const QString &name, TRegDataType wanted,
             asked += QStringLiteral(" de %1 bytes").arg(wantedSize);
         }
         throw ERegistryException(
-            QStringLiteral("Tipo de dado inválido: o valor \"%1\" da chave \"%2\" está gravado como %3 e foi lido como %4.")
+            QStringLiteral(
+                "Tipo de dado inválido: o valor \"%1\" da chave \"%2\" está gravado como %3 e foi lido como %4.")
                 .arg(name, fullName(FCurrent), stored, asked));
     }
     return RawValue{v.type, v.data};
@@ -562,23 +571,27 @@ void TRegistry::writeRaw(const QString &name, TRegDataType type, const QJsonValu
     const QString where = fullName(FCurrent);
     if (FReadOnly)
         throw ERegistryException(
-            QStringLiteral("Não foi possível gravar o valor \"%1\" na chave \"%2\": a chave foi aberta somente para leitura.")
+            QStringLiteral(
+                "Não foi possível gravar o valor \"%1\" na chave \"%2\": a chave foi aberta somente para leitura.")
                 .arg(name, where));
     bool gone = false;
     QString error;
-    const bool ok = modify(FRootKey, [&](Node &tree) {
-        Node *n = findNode(tree, FCurrent);
-        if (!n) {
-            gone = true;
-            return false;
-        }
-        Value &v = n->values[fold(name)];
-        if (v.name.isEmpty())
-            v.name = name;   // an existing value keeps the case it was created with
-        v.type = type;
-        v.data = data;
-        return true;
-    }, error);
+    const bool ok = modify(
+        FRootKey,
+        [&](Node &tree) {
+            Node *n = findNode(tree, FCurrent);
+            if (!n) {
+                gone = true;
+                return false;
+            }
+            Value &v = n->values[fold(name)];
+            if (v.name.isEmpty())
+                v.name = name; // an existing value keeps the case it was created with
+            v.type = type;
+            v.data = data;
+            return true;
+        },
+        error);
     if (gone)
         error = QStringLiteral("a chave não existe mais");
     if (!ok || gone)

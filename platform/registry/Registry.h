@@ -18,7 +18,7 @@ class QJsonValue;
 namespace Rtl {
 class TDateTime;
 class Currency;
-}
+} // namespace Rtl
 
 namespace Registry {
 
@@ -36,7 +36,7 @@ inline constexpr HKEY HKEY_USERS = HKEY::HKEY_USERS;
 inline constexpr HKEY HKEY_CURRENT_CONFIG = HKEY::HKEY_CURRENT_CONFIG;
 
 enum class TRegDataType : quint8 {
-    REG_NONE,   // the value does not exist
+    REG_NONE, // the value does not exist
     REG_SZ,
     REG_EXPAND_SZ,
     REG_BINARY,
@@ -45,9 +45,9 @@ enum class TRegDataType : quint8 {
     REG_QWORD,
 };
 
-QString RootKeyName(HKEY root);            // "HKEY_LOCAL_MACHINE"
-QString DataTypeName(TRegDataType type);   // "REG_SZ"
-QString RegistryDir();                     // folder of the files, without trailing separator
+QString RootKeyName(HKEY root);          // "HKEY_LOCAL_MACHINE"
+QString DataTypeName(TRegDataType type); // "REG_SZ"
+QString RegistryDir();                   // folder of the files, without trailing separator
 
 // Failures of the registry: a value read with another type, a write that could not be done,
 // a damaged registry file.
@@ -67,8 +67,8 @@ public:
     TRegistry &operator=(const TRegistry &) = delete;
 
     HKEY RootKey() const { return FRootKey; }
-    void setRootKey(HKEY root);        // closes the current key
-    QString CurrentPath() const;       // path of the current key below the root, "" when none is open
+    void setRootKey(HKEY root);  // closes the current key
+    QString CurrentPath() const; // path of the current key below the root, "" when none is open
     bool ReadOnly() const { return FReadOnly; }
 
     // Opens `key`; with canCreate the key and its missing parents are created. False when the key is
@@ -78,15 +78,15 @@ public:
     void CloseKey();
 
     bool KeyExists(const QString &key) const;
-    bool CreateKey(const QString &key);       // true when the key exists afterwards
-    bool DeleteKey(const QString &key);       // deletes its sub-keys too; false when absent
-    QStringList GetKeyNames() const;          // sub-keys of the current key
+    bool CreateKey(const QString &key); // true when the key exists afterwards
+    bool DeleteKey(const QString &key); // deletes its sub-keys too; false when absent
+    QStringList GetKeyNames() const;    // sub-keys of the current key
     bool HasSubKeys() const;
 
     bool ValueExists(const QString &name) const;
-    bool DeleteValue(const QString &name);    // false when the value is absent
-    TRegDataType GetDataType(const QString &name) const;   // REG_NONE when absent
-    int GetDataSize(const QString &name) const;            // bytes as Windows counts them, -1 when absent
+    bool DeleteValue(const QString &name);               // false when the value is absent
+    TRegDataType GetDataType(const QString &name) const; // REG_NONE when absent
+    int GetDataSize(const QString &name) const;          // bytes as Windows counts them, -1 when absent
     QStringList GetValueNames() const;
 
     // Readers raise ERegistryException when the value is absent or stored with another type.
@@ -113,7 +113,7 @@ public:
     void WriteMultiString(const QString &name, const QStringList &value);
 
 private:
-    QStringList resolve(const QString &key) const;   // raises when deeper than the limit
+    QStringList resolve(const QString &key) const; // raises when deeper than the limit
     [[noreturn]] void raiseTooDeep() const;
     QString fullName(const QStringList &path) const;
     struct RawValue;

@@ -92,12 +92,15 @@ QByteArray rtfTexto(const QString &s)
     return out;
 }
 
-int twips(double mm) { return qRound(mm * 1440.0 / 25.4); }
+int twips(double mm)
+{
+    return qRound(mm * 1440.0 / 25.4);
+}
 
 // Text of a row with each cell at its column, counted in characters of the report's font.
 QString linhaTexto(const TPreparedReport &r, const TPreparedRow &row)
 {
-    const double largura = LineHeight(r.Font) / 1.15 * 0.6;   // a monospaced character is 0.6 of its height
+    const double largura = LineHeight(r.Font) / 1.15 * 0.6; // a monospaced character is 0.6 of its height
     QString linha;
     for (const TCell &c : row.Cells) {
         const int col = qRound(c.Left / largura);
@@ -112,7 +115,10 @@ QString linhaTexto(const TPreparedReport &r, const TPreparedRow &row)
 
 } // namespace
 
-QList<TExportFormat> ExportFormats() { return {efPdf, efRtf, efXlsx, efXls, efCsv, efPng, efJpeg, efBmp, efText}; }
+QList<TExportFormat> ExportFormats()
+{
+    return {efPdf, efRtf, efXlsx, efXls, efCsv, efPng, efJpeg, efBmp, efText};
+}
 
 QString ExportDescription(TExportFormat format)
 {
@@ -170,8 +176,8 @@ void ExportPdf(const TPreparedReport &report, const QString &fileName)
     pdf.setTitle(report.Name);
     auto layout = [](const TPageSetup &s) {
         return QPageLayout(QPageSize(QSizeF(s.PaperWidth, s.PaperHeight), QPageSize::Millimeter),
-                           s.Orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(), QPageLayout::Millimeter);
+                           s.Orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                           QPageLayout::Millimeter);
     };
     const int pages = std::max(1, static_cast<int>(report.PageCount()));
     if (report.PageCount() > 0)
@@ -192,19 +198,19 @@ void ExportPdf(const TPreparedReport &report, const QString &fileName)
 
 void ExportRtf(const TPreparedReport &report, const QString &fileName)
 {
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern " + rtfTexto(report.Font.family()) +
-                     ";}}\n";
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern " + rtfTexto(report.Font.family()) + ";}}\n";
     const int halfPoints = qRound(report.Font.pointSizeF() * 2);
     for (int i = 0; i < report.PageCount(); ++i) {
         const TPreparedPage &p = report.Pages[i];
         const QSizeF size = p.Setup.PageSize();
         rtf += i == 0 ? QByteArray() : QByteArray("\\sect");
         rtf += "\\sectd\\pgwsxn" + QByteArray::number(twips(size.width())) + "\\pghsxn" +
-               QByteArray::number(twips(size.height())) + (p.Setup.Orientation == orLandscape ? "\\lndscpsxn" : "") +
-               "\\marglsxn" + QByteArray::number(twips(p.Setup.MarginLeft)) + "\\margrsxn" +
-               QByteArray::number(twips(p.Setup.MarginRight)) + "\\margtsxn" +
-               QByteArray::number(twips(p.Setup.MarginTop)) + "\\margbsxn" +
-               QByteArray::number(twips(p.Setup.MarginBottom)) + "\n";
+            QByteArray::number(twips(size.height())) + (p.Setup.Orientation == orLandscape ? "\\lndscpsxn" : "") +
+            "\\marglsxn" + QByteArray::number(twips(p.Setup.MarginLeft)) + "\\margrsxn" +
+            QByteArray::number(twips(p.Setup.MarginRight)) + "\\margtsxn" +
+            QByteArray::number(twips(p.Setup.MarginTop)) + "\\margbsxn" +
+            QByteArray::number(twips(p.Setup.MarginBottom)) + "\n";
         for (const TPreparedRow &row : p.Rows) {
             rtf += "\\pard\\plain\\f0\\fs" + QByteArray::number(halfPoints);
             for (const TCell &c : row.Cells)
@@ -302,7 +308,7 @@ void ExportText(const TPreparedReport &report, const QString &fileName)
     QByteArray bytes;
     const QString texto = paginas.join(QLatin1Char('\f'));
     if (!Rtl::ToWin1252(texto, bytes))
-        bytes = texto.toUtf8();   // a character outside the code page: keep every character rather than lose one
+        bytes = texto.toUtf8(); // a character outside the code page: keep every character rather than lose one
     grava(fileName, bytes);
 }
 

@@ -32,7 +32,7 @@
 namespace Report {
 
 namespace {
-constexpr int kGap = 10;   // pixels between pages and around them
+constexpr int kGap = 10; // pixels between pages and around them
 const QString kLarguraPagina = QStringLiteral("Largura da página");
 const QString kPaginaInteira = QStringLiteral("Página inteira");
 const QString kRelatorioFiltro = QStringLiteral("Relatório preparado (*.prp)");
@@ -117,8 +117,8 @@ TPreviewControl::TPreviewControl(QWidget *parent) : QWidget(parent)
     PdfB = button(QStringLiteral("PDF"), QStringLiteral("Exportar para PDF"), QStyle::SP_FileIcon, "PdfB");
     WordB = button(QStringLiteral("Word"), QStringLiteral("Exportar para Word"), QStyle::SP_FileIcon, "WordB");
     EmailB = button(QStringLiteral("E-mail"), QStringLiteral("Enviar por e-mail"), QStyle::SP_FileIcon, "EmailB");
-    FindB = button(QStringLiteral("Localizar"), QStringLiteral("Localizar texto"),
-                   QStyle::SP_FileDialogContentsView, "FindB");
+    FindB = button(QStringLiteral("Localizar"), QStringLiteral("Localizar texto"), QStyle::SP_FileDialogContentsView,
+                   "FindB");
     ToolBar->addSeparator();
     ZoomPlusB = button(QStringLiteral("+"), QStringLiteral("Aumentar zoom"), QStyle::SP_ArrowUp, "ZoomPlusB");
     ZoomMinusB = button(QStringLiteral("-"), QStringLiteral("Diminuir zoom"), QStyle::SP_ArrowDown, "ZoomMinusB");
@@ -130,17 +130,18 @@ TPreviewControl::TPreviewControl(QWidget *parent) : QWidget(parent)
                       QStringLiteral("150%"), QStringLiteral("200%"), kLarguraPagina, kPaginaInteira});
     ZoomCB->setMinimumContentsLength(12);
     ToolBar->addWidget(ZoomCB);
-    FullScreenBtn = button(QStringLiteral("Tela cheia"), QStringLiteral("Tela cheia"),
-                           QStyle::SP_TitleBarMaxButton, "FullScreenBtn");
+    FullScreenBtn = button(QStringLiteral("Tela cheia"), QStringLiteral("Tela cheia"), QStyle::SP_TitleBarMaxButton,
+                           "FullScreenBtn");
     ToolBar->addSeparator();
     OutlineB = button(QStringLiteral("Índice"), QStringLiteral("Índice"), QStyle::SP_FileDialogListView, "OutlineB");
-    ThumbB = button(QStringLiteral("Miniaturas"), QStringLiteral("Miniaturas"), QStyle::SP_FileDialogDetailedView,
-                    "ThumbB");
+    ThumbB =
+        button(QStringLiteral("Miniaturas"), QStringLiteral("Miniaturas"), QStyle::SP_FileDialogDetailedView, "ThumbB");
     PageSettingsB = button(QStringLiteral("Página"), QStringLiteral("Configurar página"), QStyle::SP_FileDialogInfoView,
                            "PageSettingsB");
     DesignerB = button(QStringLiteral("Editar"), QString(), QStyle::SP_FileDialogNewFolder, "DesignerB");
     ToolBar->addSeparator();
-    FirstB = button(QStringLiteral("Primeira"), QStringLiteral("Primeira página"), QStyle::SP_MediaSkipBackward, "FirstB");
+    FirstB =
+        button(QStringLiteral("Primeira"), QStringLiteral("Primeira página"), QStyle::SP_MediaSkipBackward, "FirstB");
     PriorB = button(QStringLiteral("Anterior"), QStringLiteral("Página anterior"), QStyle::SP_ArrowLeft, "PriorB");
     PageE = new QLineEdit(this);
     PageE->setObjectName(QStringLiteral("PageE"));
@@ -221,8 +222,8 @@ TPreviewControl::TPreviewControl(QWidget *parent) : QWidget(parent)
     for (QAction *a : ToolBar->actions()) {
         if (a->isSeparator() && !RightMenu->actions().isEmpty() && !RightMenu->actions().last()->isSeparator())
             RightMenu->addSeparator();
-        else if (auto *b = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)); b && !a->toolTip().isEmpty() &&
-                                                                                  a->isVisible() && b != ExportB)
+        else if (auto *b = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a));
+                 b && !a->toolTip().isEmpty() && a->isVisible() && b != ExportB)
             RightMenu->addAction(a);
     }
     RightMenu->addMenu(ExportPopup)->setText(ExportB->text());
@@ -291,11 +292,14 @@ QToolButton *TPreviewControl::button(const QString &text, const QString &hint, i
 
 void TPreviewControl::Mensagem(const QString &text, bool erro)
 {
-    Ui::MessageDlg(text, erro ? Ui::TMsgDlgType::mtError : Ui::TMsgDlgType::mtInformation,
-                   Ui::TMsgDlgBtn::mbOK, Ui::TMsgDlgBtn::mbOK);
+    Ui::MessageDlg(text, erro ? Ui::TMsgDlgType::mtError : Ui::TMsgDlgType::mtInformation, Ui::TMsgDlgBtn::mbOK,
+                   Ui::TMsgDlgBtn::mbOK);
 }
 
-double TPreviewControl::ScreenDotsPerMm() const { return logicalDpiX() / 25.4; }
+double TPreviewControl::ScreenDotsPerMm() const
+{
+    return logicalDpiX() / 25.4;
+}
 
 // ---- the report ----
 
@@ -515,7 +519,10 @@ void TPreviewControl::FindBClick()
 
 // ---- files, printing, exports ----
 
-void TPreviewControl::SaveToFile(const QString &fileName) const { FReport.SaveToFile(fileName); }
+void TPreviewControl::SaveToFile(const QString &fileName) const
+{
+    FReport.SaveToFile(fileName);
+}
 
 void TPreviewControl::LoadFromFile(const QString &fileName)
 {
@@ -531,16 +538,16 @@ void TPreviewControl::Print(QPrinter &printer) const
     printer.setFullPage(true);
     auto layout = [](const TPageSetup &s) {
         return QPageLayout(QPageSize(QSizeF(s.PaperWidth, s.PaperHeight), QPageSize::Millimeter),
-                           s.Orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(), QPageLayout::Millimeter);
+                           s.Orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                           QPageLayout::Millimeter);
     };
     printer.setPageLayout(layout(FReport.Pages[0].Setup));
     QPainter p;
     if (!p.begin(&printer))
         throw EReportFile(QStringLiteral("Não foi possível iniciar a impressão."));
     int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    int to = printer.toPage() > 0 ? std::min(printer.toPage(), static_cast<int>(FReport.PageCount()))
-                                  : FReport.PageCount();
+    int to =
+        printer.toPage() > 0 ? std::min(printer.toPage(), static_cast<int>(FReport.PageCount())) : FReport.PageCount();
     for (int i = from - 1; i < to; ++i) {
         if (i > from - 1) {
             printer.setPageLayout(layout(FReport.Pages[i].Setup));
@@ -569,21 +576,20 @@ void TPreviewControl::PrintBClick()
 
 void TPreviewControl::OpenBClick()
 {
-    const QString file = AskFileName ? AskFileName(QStringLiteral("Abrir relatório"), kRelatorioFiltro, QString(), false)
-                                     : QFileDialog::getOpenFileName(this, QStringLiteral("Abrir relatório"), QString(),
-                                                                    kRelatorioFiltro);
+    const QString file = AskFileName
+        ? AskFileName(QStringLiteral("Abrir relatório"), kRelatorioFiltro, QString(), false)
+        : QFileDialog::getOpenFileName(this, QStringLiteral("Abrir relatório"), QString(), kRelatorioFiltro);
     if (!file.isEmpty())
         LoadFromFile(file);
 }
 
 void TPreviewControl::SaveBClick()
 {
-    const QString sugestao = (FReport.Name.isEmpty() ? QStringLiteral("relatorio") : FReport.Name) +
-                             QStringLiteral(".prp");
+    const QString sugestao =
+        (FReport.Name.isEmpty() ? QStringLiteral("relatorio") : FReport.Name) + QStringLiteral(".prp");
     const QString file = AskFileName
-                             ? AskFileName(QStringLiteral("Salvar relatório"), kRelatorioFiltro, sugestao, true)
-                             : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"), sugestao,
-                                                            kRelatorioFiltro);
+        ? AskFileName(QStringLiteral("Salvar relatório"), kRelatorioFiltro, sugestao, true)
+        : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"), sugestao, kRelatorioFiltro);
     if (!file.isEmpty())
         SaveToFile(file);
 }
@@ -635,21 +641,21 @@ void TPreviewControl::PageSettingsBClick()
         ok = AskPageSetup(setup);
     } else {
         QPrinter printer;
-        printer.setPageLayout(QPageLayout(QPageSize(QSizeF(setup.PaperWidth, setup.PaperHeight), QPageSize::Millimeter),
-                                          setup.Orientation == orLandscape ? QPageLayout::Landscape
-                                                                           : QPageLayout::Portrait,
-                                          QMarginsF(setup.MarginLeft, setup.MarginTop, setup.MarginRight,
-                                                    setup.MarginBottom),
-                                          QPageLayout::Millimeter));
+        printer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(setup.PaperWidth, setup.PaperHeight), QPageSize::Millimeter),
+                        setup.Orientation == orLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        QMarginsF(setup.MarginLeft, setup.MarginTop, setup.MarginRight, setup.MarginBottom),
+                        QPageLayout::Millimeter));
         QPageSetupDialog dialog(&printer, this);
         ok = dialog.exec() == QDialog::Accepted;
         if (ok) {
             const QPageLayout l = printer.pageLayout();
             const QSizeF paper = l.pageSize().size(QPageSize::Millimeter);
             const QMarginsF m = l.margins(QPageLayout::Millimeter);
-            setup = TPageSetup{paper.width(), paper.height(),
-                               l.orientation() == QPageLayout::Landscape ? orLandscape : orPortrait,
-                               m.left(), m.top(), m.right(), m.bottom()};
+            setup = TPageSetup{
+                paper.width(), paper.height(), l.orientation() == QPageLayout::Landscape ? orLandscape : orPortrait,
+                m.left(),      m.top(),        m.right(),
+                m.bottom()};
         }
     }
     if (ok)
@@ -675,8 +681,14 @@ void TPreviewControl::SwitchToFullScreen()
     }
 }
 
-bool TPreviewControl::OutlineVisible() const { return !OutlineTree->isHidden(); }
-bool TPreviewControl::ThumbnailsVisible() const { return !Thumbnails->isHidden(); }
+bool TPreviewControl::OutlineVisible() const
+{
+    return !OutlineTree->isHidden();
+}
+bool TPreviewControl::ThumbnailsVisible() const
+{
+    return !Thumbnails->isHidden();
+}
 
 void TPreviewControl::setOutlineVisible(bool visible)
 {

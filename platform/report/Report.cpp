@@ -25,10 +25,13 @@ QString substitui(QString text, int page, int pages)
 
 QJsonObject setupToJson(const TPageSetup &s)
 {
-    return {{QStringLiteral("largura"), s.PaperWidth},       {QStringLiteral("altura"), s.PaperHeight},
+    return {{QStringLiteral("largura"), s.PaperWidth},
+            {QStringLiteral("altura"), s.PaperHeight},
             {QStringLiteral("paisagem"), s.Orientation == orLandscape},
-            {QStringLiteral("esquerda"), s.MarginLeft},      {QStringLiteral("topo"), s.MarginTop},
-            {QStringLiteral("direita"), s.MarginRight},      {QStringLiteral("base"), s.MarginBottom}};
+            {QStringLiteral("esquerda"), s.MarginLeft},
+            {QStringLiteral("topo"), s.MarginTop},
+            {QStringLiteral("direita"), s.MarginRight},
+            {QStringLiteral("base"), s.MarginBottom}};
 }
 
 // A member that must be there with the given type; a damaged file misses it or has it otherwise.
@@ -64,8 +67,14 @@ QSizeF TPageSetup::PageSize() const
     return Orientation == orLandscape ? QSizeF(PaperHeight, PaperWidth) : QSizeF(PaperWidth, PaperHeight);
 }
 
-double TPageSetup::PrintableWidth() const { return std::max(0.0, PageSize().width() - MarginLeft - MarginRight); }
-double TPageSetup::PrintableHeight() const { return std::max(0.0, PageSize().height() - MarginTop - MarginBottom); }
+double TPageSetup::PrintableWidth() const
+{
+    return std::max(0.0, PageSize().width() - MarginLeft - MarginRight);
+}
+double TPageSetup::PrintableHeight() const
+{
+    return std::max(0.0, PageSize().height() - MarginTop - MarginBottom);
+}
 
 TBand TBand::Linha(const QString &texto, Qt::Alignment align)
 {
@@ -150,12 +159,10 @@ void TPreparedReport::SaveToFile(const QString &fileName) const
     QJsonArray outline;
     for (const TOutlineItem &o : Outline)
         outline.append(QJsonArray{o.Text, o.Page, o.Top});
-    const QJsonObject fonte{{QStringLiteral("nome"), Font.family()},
-                            {QStringLiteral("tamanho"), Font.pointSizeF()},
-                            {QStringLiteral("negrito"), Font.bold()},
-                            {QStringLiteral("italico"), Font.italic()},
-                            {QStringLiteral("sublinhado"), Font.underline()},
-                            {QStringLiteral("riscado"), Font.strikeOut()}};
+    const QJsonObject fonte{
+        {QStringLiteral("nome"), Font.family()},          {QStringLiteral("tamanho"), Font.pointSizeF()},
+        {QStringLiteral("negrito"), Font.bold()},         {QStringLiteral("italico"), Font.italic()},
+        {QStringLiteral("sublinhado"), Font.underline()}, {QStringLiteral("riscado"), Font.strikeOut()}};
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("nome"), Name},
                                                       {QStringLiteral("fonte"), fonte},
                                                       {QStringLiteral("paginas"), pages},
@@ -163,18 +170,21 @@ void TPreparedReport::SaveToFile(const QString &fileName) const
                                 .toJson(QJsonDocument::Compact);
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        throw EReportFile(QStringLiteral("Não foi possível gravar o relatório em \"%1\": %2").arg(fileName, f.errorString()));
+        throw EReportFile(
+            QStringLiteral("Não foi possível gravar o relatório em \"%1\": %2").arg(fileName, f.errorString()));
     f.write(kMagic + '\n' + QByteArray::number(FormatVersion) + '\n' +
             QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + '\n' + body);
     if (!f.commit())
-        throw EReportFile(QStringLiteral("Não foi possível gravar o relatório em \"%1\": %2").arg(fileName, f.errorString()));
+        throw EReportFile(
+            QStringLiteral("Não foi possível gravar o relatório em \"%1\": %2").arg(fileName, f.errorString()));
 }
 
 TPreparedReport TPreparedReport::LoadFromFile(const QString &fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EReportFile(QStringLiteral("Não foi possível abrir o relatório \"%1\": %2").arg(fileName, f.errorString()));
+        throw EReportFile(
+            QStringLiteral("Não foi possível abrir o relatório \"%1\": %2").arg(fileName, f.errorString()));
     const QByteArray all = f.readAll();
     const qsizetype l1 = all.indexOf('\n');
     if (l1 < 0 || all.left(l1) != kMagic)
@@ -231,8 +241,8 @@ TPreparedReport TPreparedReport::LoadFromFile(const QString &fileName)
                     const QJsonArray ca = cv.toArray();
                     if (ca.size() != 4 || !ca[0].isString())
                         throw EReportFile(QStringLiteral("célula ilegível"));
-                    row.Cells.append(TCell{ca[0].toString(), ca[1].toDouble(), ca[2].toDouble(),
-                                           Qt::Alignment(ca[3].toInt())});
+                    row.Cells.append(
+                        TCell{ca[0].toString(), ca[1].toDouble(), ca[2].toDouble(), Qt::Alignment(ca[3].toInt())});
                 }
                 p.Rows.append(row);
             }
@@ -252,7 +262,9 @@ TPreparedReport TPreparedReport::LoadFromFile(const QString &fileName)
 
 // ---- laying out ----
 
-TReportWriter::TReportWriter(TReport &report) : FReport(report) {}
+TReportWriter::TReportWriter(TReport &report) : FReport(report)
+{
+}
 
 double TReportWriter::BandHeight(const TBand &band) const
 {

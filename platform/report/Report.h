@@ -57,16 +57,16 @@ enum TBandKind { bkTitle, bkPageHeader, bkDetail, bkGroupHeader, bkGroupFooter, 
 
 struct TCell {
     QString Text;
-    double Left = 0;    // from the left margin
-    double Width = 0;   // 0: up to the right margin
+    double Left = 0;  // from the left margin
+    double Width = 0; // 0: up to the right margin
     Qt::Alignment Align = Qt::AlignLeft;
 };
 
 struct TBand {
     QList<TCell> Cells;
-    double Height = 0;          // 0: as tall as its text
+    double Height = 0; // 0: as tall as its text
     bool Bold = false;
-    bool NewPageAfter = false;  // the next band starts a new page
+    bool NewPageAfter = false; // the next band starts a new page
 
     TBand() = default;
     TBand(std::initializer_list<TCell> cells) : Cells(cells) {}
@@ -77,7 +77,7 @@ using TBands = QList<TBand>;
 
 struct TPreparedRow {
     TBandKind Kind = bkDetail;
-    double Top = 0;   // from the top margin
+    double Top = 0; // from the top margin
     double Height = 0;
     bool Bold = false;
     QList<TCell> Cells;
@@ -90,7 +90,7 @@ struct TPreparedPage {
 
 struct TOutlineItem {
     QString Text;
-    int Page = 0;   // 0-based
+    int Page = 0; // 0-based
     double Top = 0;
 };
 
@@ -147,9 +147,9 @@ private:
     TReport &FReport;
     QList<TPreparedPage> FPages;
     QList<TOutlineItem> FOutline;
-    double FTop = 0;            // next free position on the page
-    double FFooterHeight = 0;   // room kept for the page footer
-    bool FBodyOnPage = false;   // the current page holds a body band
+    double FTop = 0;          // next free position on the page
+    double FFooterHeight = 0; // room kept for the page footer
+    bool FBodyOnPage = false; // the current page holds a body band
     bool FBreakPending = false;
 };
 

@@ -251,7 +251,7 @@ void TStringList::SetDelimitedText(const QString &text, QChar delimiter, QChar q
                 ++i;
         if (i < n && p[i] == delimiter) {
             if (i + 1 == n)
-                Add(QString());   // a trailing delimiter ends with an empty item
+                Add(QString()); // a trailing delimiter ends with an empty item
             ++i;
             if (!strict)
                 while (isBlank(i))
@@ -393,7 +393,8 @@ void TStringList::SaveToFile(const QString &fileName, TEncoding encoding) const
     }
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw EFCreateError(QStringLiteral("Não foi possível criar o arquivo \"%1\". %2").arg(fileName, f.errorString()));
+        throw EFCreateError(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\". %2").arg(fileName, f.errorString()));
 }
 
 } // namespace Rtl

@@ -31,8 +31,8 @@ enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 // Text encoding of LoadFromFile/SaveToFile. A file starting with a UTF-8 BOM is always read as UTF-8.
 enum class TEncoding {
-    Ansi,          // WIN1252, the original's default
-    UTF8,          // with BOM, as the original wrote it
+    Ansi, // WIN1252, the original's default
+    UTF8, // with BOM, as the original wrote it
     UTF8NoBOM,
 };
 
@@ -43,7 +43,7 @@ public:
 
     int Count() const { return static_cast<int>(FList.size()); }
     const QString &Strings(int index) const;
-    void setStrings(int index, const QString &s);   // not on a sorted list
+    void setStrings(int index, const QString &s); // not on a sorted list
     const QString &operator[](int index) const { return Strings(index); }
 
     // Appends, or inserts in order when Sorted (honouring Duplicates); returns the index.
@@ -52,8 +52,8 @@ public:
     int AddPair(const QString &name, const QString &value) { return Add(name + FNameValueSeparator + value); }
     void AddStrings(const TStringList &other);
     void AddStrings(const QStringList &lines);
-    void Assign(const TStringList &other);   // the strings only
-    void Insert(int index, const QString &s);   // not on a sorted list
+    void Assign(const TStringList &other);    // the strings only
+    void Insert(int index, const QString &s); // not on a sorted list
     void Delete(int index);
     void Clear() { FList.clear(); }
     void Exchange(int index1, int index2);
@@ -87,10 +87,10 @@ public:
     // name=value lines.
     QChar NameValueSeparator() const { return FNameValueSeparator; }
     void setNameValueSeparator(QChar c) { FNameValueSeparator = c; }
-    QString Names(int index) const;            // "" for a line without separator
-    QString Values(const QString &name) const; // "" when absent
-    void setValues(const QString &name, const QString &value);   // an empty value removes the line
-    QString ValueFromIndex(int index) const;   // "" for a line without separator
+    QString Names(int index) const;                            // "" for a line without separator
+    QString Values(const QString &name) const;                 // "" when absent
+    void setValues(const QString &name, const QString &value); // an empty value removes the line
+    QString ValueFromIndex(int index) const;                   // "" for a line without separator
     void setValueFromIndex(int index, const QString &value);
 
     bool Sorted() const { return FSorted; }

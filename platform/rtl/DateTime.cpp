@@ -191,9 +191,18 @@ static TDateTime incMs(TDateTime dt, double ms)
     return TDateTime(dt.Value() + ms / kMSecsPerDay);
 }
 
-TDateTime IncHour(TDateTime dt, qint64 hours) { return incMs(dt, hours * 3600000.0); }
-TDateTime IncMinute(TDateTime dt, qint64 minutes) { return incMs(dt, minutes * 60000.0); }
-TDateTime IncSecond(TDateTime dt, qint64 seconds) { return incMs(dt, seconds * 1000.0); }
+TDateTime IncHour(TDateTime dt, qint64 hours)
+{
+    return incMs(dt, hours * 3600000.0);
+}
+TDateTime IncMinute(TDateTime dt, qint64 minutes)
+{
+    return incMs(dt, minutes * 60000.0);
+}
+TDateTime IncSecond(TDateTime dt, qint64 seconds)
+{
+    return incMs(dt, seconds * 1000.0);
+}
 
 int DaysBetween(TDateTime a, TDateTime b)
 {

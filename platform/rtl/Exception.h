@@ -11,7 +11,11 @@ public:
     explicit Exception(const QString &message) : FMessage(message), FUtf8(message.toUtf8()) {}
     ~Exception() override = default;
     const QString &Message() const { return FMessage; }
-    void setMessage(const QString &message) { FMessage = message; FUtf8 = message.toUtf8(); }
+    void setMessage(const QString &message)
+    {
+        FMessage = message;
+        FUtf8 = message.toUtf8();
+    }
     // Class name as the original runtime reports it (used by log lines "Exceção %s: %s").
     virtual QString ClassName() const { return QStringLiteral("Exception"); }
     const char *what() const noexcept override { return FUtf8.constData(); }

@@ -25,12 +25,9 @@ QString Posicao(const mu::ParserError &e)
 QString MensagemErro(const mu::ParserError &e)
 {
     switch (e.GetCode()) {
-    case mu::ecEMPTY_EXPRESSION:
-        return QStringLiteral("A fórmula está vazia.");
-    case mu::ecUNEXPECTED_EOF:
-        return QStringLiteral("A fórmula termina antes do esperado.");
-    case mu::ecMISSING_PARENS:
-        return QStringLiteral("Falta fechar parênteses na fórmula.");
+    case mu::ecEMPTY_EXPRESSION: return QStringLiteral("A fórmula está vazia.");
+    case mu::ecUNEXPECTED_EOF: return QStringLiteral("A fórmula termina antes do esperado.");
+    case mu::ecMISSING_PARENS: return QStringLiteral("Falta fechar parênteses na fórmula.");
     case mu::ecUNEXPECTED_PARENS:
         return QStringLiteral("Parêntese inesperado na posição %1 da fórmula.").arg(Posicao(e));
     case mu::ecUNASSIGNABLE_TOKEN:
@@ -44,11 +41,9 @@ QString MensagemErro(const mu::ParserError &e)
     case mu::ecUNEXPECTED_STR:
     case mu::ecSTR_RESULT:
     case mu::ecUNTERMINATED_STRING:
-    case mu::ecSTRING_EXPECTED:
-        return QStringLiteral("A fórmula não aceita textos entre aspas.");
+    case mu::ecSTRING_EXPECTED: return QStringLiteral("A fórmula não aceita textos entre aspas.");
     case mu::ecIDENTIFIER_TOO_LONG:
-    case mu::ecEXPRESSION_TOO_LONG:
-        return QStringLiteral("A fórmula ou um de seus nomes é longo demais.");
+    case mu::ecEXPRESSION_TOO_LONG: return QStringLiteral("A fórmula ou um de seus nomes é longo demais.");
     case mu::ecUNEXPECTED_OPERATOR:
     case mu::ecUNEXPECTED_ARG:
     case mu::ecUNEXPECTED_VAL:
@@ -58,31 +53,66 @@ QString MensagemErro(const mu::ParserError &e)
     case mu::ecMISPLACED_COLON:
     case mu::ecMISSING_ELSE_CLAUSE:
         return QStringLiteral("Texto inesperado na posição %1 da fórmula: \"%2\".").arg(Posicao(e), Token(e));
-    default:
-        return QStringLiteral("Erro de sintaxe na posição %1 da fórmula: \"%2\".").arg(Posicao(e), Token(e));
+    default: return QStringLiteral("Erro de sintaxe na posição %1 da fórmula: \"%2\".").arg(Posicao(e), Token(e));
     }
 }
 
 // The arithmetic operators are our own so that a division by zero is caught where it happens, not only
 // when it reaches the result (1/(1/0) would otherwise give 0).
-double Soma(double a, double b) { return a + b; }
-double Subtrai(double a, double b) { return a - b; }
-double Multiplica(double a, double b) { return a * b; }
+double Soma(double a, double b)
+{
+    return a + b;
+}
+double Subtrai(double a, double b)
+{
+    return a - b;
+}
+double Multiplica(double a, double b)
+{
+    return a * b;
+}
 double Divide(double a, double b)
 {
     if (b == 0)
         throw EFormulaError(QStringLiteral("Divisão por zero na fórmula."));
     return a / b;
 }
-double Potencia(double a, double b) { return std::pow(a, b); }
-double Menor(double a, double b) { return a < b; }
-double Maior(double a, double b) { return a > b; }
-double MenorIgual(double a, double b) { return a <= b; }
-double MaiorIgual(double a, double b) { return a >= b; }
-double Igual(double a, double b) { return a == b; }
-double Diferente(double a, double b) { return a != b; }
-double E(double a, double b) { return a != 0 && b != 0; }
-double Ou(double a, double b) { return a != 0 || b != 0; }
+double Potencia(double a, double b)
+{
+    return std::pow(a, b);
+}
+double Menor(double a, double b)
+{
+    return a < b;
+}
+double Maior(double a, double b)
+{
+    return a > b;
+}
+double MenorIgual(double a, double b)
+{
+    return a <= b;
+}
+double MaiorIgual(double a, double b)
+{
+    return a >= b;
+}
+double Igual(double a, double b)
+{
+    return a == b;
+}
+double Diferente(double a, double b)
+{
+    return a != b;
+}
+double E(double a, double b)
+{
+    return a != 0 && b != 0;
+}
+double Ou(double a, double b)
+{
+    return a != 0 || b != 0;
+}
 
 void DefineOperadores(mu::Parser &pParser)
 {

@@ -21,7 +21,7 @@ struct TIniLine {
     enum TKind { Other, Comment, Section, Key };
     QString text;
     TKind kind = Other;
-    QString name;   // trimmed section name or key
+    QString name; // trimmed section name or key
 };
 
 TIniLine classify(const QString &text)
@@ -72,7 +72,7 @@ struct TIniDoc {
     std::vector<TIniLine> lines;
     TFileEncoding encoding = TFileEncoding::Win1252;
     QString eol = QStringLiteral("\r\n");
-    bool understood = true;   // false: bytes the reader could not take as text; the file is never rewritten
+    bool understood = true; // false: bytes the reader could not take as text; the file is never rewritten
 
     int FindSection(const QString &section) const
     {
@@ -152,7 +152,7 @@ bool loadDoc(const QString &fileName, TIniDoc &doc, bool forWrite)
     } else if (bytes.startsWith("\xFE\xFF")) {
         text = utf16(QStringDecoder::Utf16BE, 2, TFileEncoding::Utf16BE);
     } else if (bytes.size() >= 2 && bytes.at(0) != 0 && bytes.at(1) == 0) {
-        text = utf16(QStringDecoder::Utf16LE, 0, TFileEncoding::Utf16LENoBom);   // a text starting with ASCII
+        text = utf16(QStringDecoder::Utf16LE, 0, TFileEncoding::Utf16LENoBom); // a text starting with ASCII
     } else if (bytes.size() >= 2 && bytes.at(0) == 0 && bytes.at(1) != 0) {
         text = utf16(QStringDecoder::Utf16BE, 0, TFileEncoding::Utf16BENoBom);
     } else {
@@ -215,9 +215,7 @@ void saveDoc(const QString &fileName, const TIniDoc &doc)
         bytes.prepend("\xEF\xBB\xBF");
         break;
     }
-    case TFileEncoding::Utf8Bom:
-        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-        break;
+    case TFileEncoding::Utf8Bom: bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8(); break;
     case TFileEncoding::Utf16LE:
     case TFileEncoding::Utf16LENoBom: {
         QStringEncoder enc(QStringEncoder::Utf16LE);
@@ -267,7 +265,8 @@ void checkWritable(const QString &section, const QString &ident, const QString &
         throw EIniFileException(QStringLiteral("Nome de chave inválido para arquivo INI: \"%1\"").arg(ident));
     if (hasLineBreak(value))
         throw EIniFileException(
-            QStringLiteral("O valor da chave \"%1\" tem quebra de linha e não pode ser gravado em arquivo INI").arg(ident));
+            QStringLiteral("O valor da chave \"%1\" tem quebra de linha e não pode ser gravado em arquivo INI")
+                .arg(ident));
 }
 
 } // namespace

@@ -27,9 +27,9 @@ public:
 
     // Missing sections or keys, and values that do not convert, give the default.
     QString ReadString(const QString &section, const QString &ident, const QString &defaultValue = QString()) const;
-    int ReadInteger(const QString &section, const QString &ident, int defaultValue) const;   // also 0x..
-    bool ReadBool(const QString &section, const QString &ident, bool defaultValue) const;    // 0/1, True/False
-    double ReadFloat(const QString &section, const QString &ident, double defaultValue) const;   // decimal comma
+    int ReadInteger(const QString &section, const QString &ident, int defaultValue) const;     // also 0x..
+    bool ReadBool(const QString &section, const QString &ident, bool defaultValue) const;      // 0/1, True/False
+    double ReadFloat(const QString &section, const QString &ident, double defaultValue) const; // decimal comma
     TDateTime ReadDate(const QString &section, const QString &ident, TDateTime defaultValue) const;
     TDateTime ReadDateTime(const QString &section, const QString &ident, TDateTime defaultValue) const;
     TDateTime ReadTime(const QString &section, const QString &ident, TDateTime defaultValue) const;
@@ -37,7 +37,7 @@ public:
     // Raise EIniFileException when the file cannot be written or a name/value would corrupt it.
     void WriteString(const QString &section, const QString &ident, const QString &value);
     void WriteInteger(const QString &section, const QString &ident, int value);
-    void WriteBool(const QString &section, const QString &ident, bool value);   // "1" / "0"
+    void WriteBool(const QString &section, const QString &ident, bool value); // "1" / "0"
     void WriteFloat(const QString &section, const QString &ident, double value);
     void WriteDate(const QString &section, const QString &ident, TDateTime value);
     void WriteDateTime(const QString &section, const QString &ident, TDateTime value);

@@ -119,7 +119,10 @@ TSource classify(const QVariant &v)
         return s;
     }
     switch (t) {
-    case QMetaType::Bool: s.Shape = TSource::Bool; s.B = v.toBool(); break;
+    case QMetaType::Bool:
+        s.Shape = TSource::Bool;
+        s.B = v.toBool();
+        break;
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -145,13 +148,34 @@ TSource classify(const QVariant &v)
         break;
     }
     case QMetaType::Double:
-    case QMetaType::Float: s.Shape = TSource::Dbl; s.D = v.toDouble(); break;
-    case QMetaType::QString: s.Shape = TSource::Str; s.S = v.toString(); break;
-    case QMetaType::QChar: s.Shape = TSource::Str; s.S = QString(v.toChar()); break;
-    case QMetaType::QByteArray: s.Shape = TSource::Str; s.S = FromWin1252(v.toByteArray()); break;
-    case QMetaType::QDateTime: s.Shape = TSource::Dt; s.T = TDateTime::FromQDateTime(v.toDateTime()); break;
-    case QMetaType::QDate: s.Shape = TSource::Dt; s.T = TDateTime::FromQDate(v.toDate()); break;
-    case QMetaType::QTime: s.Shape = TSource::Dt; s.T = TDateTime::FromQTime(v.toTime()); break;
+    case QMetaType::Float:
+        s.Shape = TSource::Dbl;
+        s.D = v.toDouble();
+        break;
+    case QMetaType::QString:
+        s.Shape = TSource::Str;
+        s.S = v.toString();
+        break;
+    case QMetaType::QChar:
+        s.Shape = TSource::Str;
+        s.S = QString(v.toChar());
+        break;
+    case QMetaType::QByteArray:
+        s.Shape = TSource::Str;
+        s.S = FromWin1252(v.toByteArray());
+        break;
+    case QMetaType::QDateTime:
+        s.Shape = TSource::Dt;
+        s.T = TDateTime::FromQDateTime(v.toDateTime());
+        break;
+    case QMetaType::QDate:
+        s.Shape = TSource::Dt;
+        s.T = TDateTime::FromQDate(v.toDate());
+        break;
+    case QMetaType::QTime:
+        s.Shape = TSource::Dt;
+        s.T = TDateTime::FromQTime(v.toTime());
+        break;
     default:
         if (v.canConvert<QString>()) {
             s.Shape = TSource::Str;
@@ -172,7 +196,7 @@ bool textToDouble(const QString &text, double &out)
     if (TryStrToFloat(t, out))
         return true;
     bool ok = false;
-    out = t.toDouble(&ok);   // a dot-decimal text from files and services
+    out = t.toDouble(&ok); // a dot-decimal text from files and services
     return ok;
 }
 
@@ -194,10 +218,19 @@ bool textToInt64(const QString &text, qint64 &out)
 bool textToBool(const QString &text, bool &out)
 {
     const QString t = Trim(text);
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) { out = true; return true; }
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) { out = false; return true; }
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        out = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        out = false;
+        return true;
+    }
     qint64 n;
-    if (TryStrToInt64(t, n)) { out = n != 0; return true; }
+    if (TryStrToInt64(t, n)) {
+        out = n != 0;
+        return true;
+    }
     return false;
 }
 
@@ -207,9 +240,15 @@ bool textToDateTime(const QString &text, TDateTime &out)
     if (TryStrToDateTime(t, out))
         return true;
     const QDateTime iso = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (iso.isValid()) { out = TDateTime::FromQDateTime(iso); return true; }
+    if (iso.isValid()) {
+        out = TDateTime::FromQDateTime(iso);
+        return true;
+    }
     const QDate isoDate = QDate::fromString(t, Qt::ISODate);
-    if (isoDate.isValid()) { out = TDateTime::FromQDate(isoDate); return true; }
+    if (isoDate.isValid()) {
+        out = TDateTime::FromQDate(isoDate);
+        return true;
+    }
     return false;
 }
 
@@ -353,8 +392,14 @@ TConv convert(const QVariant &value, TPropKind kind, const TEnumInfo *members, v
     }
     case TPropKind::pkClass: {
         auto &r = *static_cast<std::shared_ptr<TPersistent> *>(out);
-        if (s.Shape == TSource::Null) { r.reset(); return TConv::Ok; }
-        if (s.Shape == TSource::Obj) { r = s.O; return TConv::Ok; }
+        if (s.Shape == TSource::Null) {
+            r.reset();
+            return TConv::Ok;
+        }
+        if (s.Shape == TSource::Obj) {
+            r = s.O;
+            return TConv::Ok;
+        }
         return TConv::Fail;
     }
     }
@@ -365,7 +410,8 @@ TConv convert(const QVariant &value, TPropKind kind, const TEnumInfo *members, v
 {
     const QString text = value.canConvert<QString>() ? value.toString() : QString::fromLatin1(value.typeName());
     if (c == TConv::Range)
-        throw ERangeError(QStringLiteral("O valor %1 está fora da faixa da propriedade %2.").arg(text, prop.PropName()));
+        throw ERangeError(
+            QStringLiteral("O valor %1 está fora da faixa da propriedade %2.").arg(text, prop.PropName()));
     throw EConvertError(QStringLiteral("O valor '%1' não pode ser convertido para a propriedade %2 (%3).")
                             .arg(text, prop.PropName(), prop.TypeName()));
 }
@@ -374,14 +420,15 @@ void checkOwner(const TPersistent &obj, const TPropInfo &prop)
 {
     const TClassInfo &ci = ClassOf(obj);
     if (prop.Owner && &ci != prop.Owner && !ci.InheritsFrom(*prop.Owner))
-        throw EPropertyError(QStringLiteral("A propriedade %1 não pertence à classe %2.").arg(prop.PropName(), ci.ClassName()));
+        throw EPropertyError(
+            QStringLiteral("A propriedade %1 não pertence à classe %2.").arg(prop.PropName(), ci.ClassName()));
 }
 
 void writeStorage(TPersistent &obj, const TPropInfo &prop, const void *value)
 {
     if (!prop.Write)
-        throw EPropertyError(QStringLiteral("A propriedade %1 da classe %2 é somente leitura.")
-                                 .arg(prop.PropName(), obj.ClassName()));
+        throw EPropertyError(
+            QStringLiteral("A propriedade %1 da classe %2 é somente leitura.").arg(prop.PropName(), obj.ClassName()));
     prop.Write(obj, value);
 }
 
@@ -619,8 +666,14 @@ QVariant CurrencyVariant(Currency value)
     return QVariant::fromValue(value);
 }
 
-bool IsDateTimeVariant(const QVariant &value) { return value.metaType() == QMetaType::fromType<TDateTime>(); }
-bool IsCurrencyVariant(const QVariant &value) { return value.metaType() == QMetaType::fromType<Currency>(); }
+bool IsDateTimeVariant(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<TDateTime>();
+}
+bool IsCurrencyVariant(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<Currency>();
+}
 
 const TPropInfo *GetPropInfo(const TPersistent &obj, QStringView name)
 {
@@ -654,7 +707,7 @@ void SetPropValue(TPersistent &obj, const TPropInfo &prop, const QVariant &value
 {
     checkOwner(obj, prop);
     if (!prop.Write)
-        writeStorage(obj, prop, nullptr);   // raises
+        writeStorage(obj, prop, nullptr); // raises
     TPropValue v;
     const TConv c = convert(value, prop.Kind, prop.Enum ? &prop.Enum() : nullptr, v.Ptr(prop.Kind));
     if (c != TConv::Ok)
@@ -693,14 +746,16 @@ const TEnumInfo &UnnamedEnum()
 
 void RaiseWrongClass(const TClassInfo &expected, const TPersistent &given)
 {
-    throw EPropertyError(QStringLiteral("Um objeto da classe %1 não é um %2.").arg(given.ClassName(), expected.ClassName()));
+    throw EPropertyError(
+        QStringLiteral("Um objeto da classe %1 não é um %2.").arg(given.ClassName(), expected.ClassName()));
 }
 
 const TPropInfo &RequireProp(const TPersistent &obj, QStringView name)
 {
     if (const TPropInfo *p = GetPropInfo(obj, name))
         return *p;
-    throw EPropertyError(QStringLiteral("A classe %1 não publica a propriedade %2.").arg(obj.ClassName(), name.toString()));
+    throw EPropertyError(
+        QStringLiteral("A classe %1 não publica a propriedade %2.").arg(obj.ClassName(), name.toString()));
 }
 
 void ReadConverted(const TPersistent &obj, const TPropInfo &prop, TPropKind kind, const TEnumInfo *members, void *value)
@@ -717,7 +772,8 @@ void ReadConverted(const TPersistent &obj, const TPropInfo &prop, TPropKind kind
         raiseConversion(c, prop, v);
 }
 
-void WriteConverted(TPersistent &obj, const TPropInfo &prop, TPropKind kind, const TEnumInfo *members, const void *value)
+void WriteConverted(TPersistent &obj, const TPropInfo &prop, TPropKind kind, const TEnumInfo *members,
+                    const void *value)
 {
     const TEnumInfo *own = prop.Enum ? &prop.Enum() : nullptr;
     checkOwner(obj, prop);

@@ -71,8 +71,18 @@ public:
 // void pointer points at): pkString QString, pkInteger int, pkInt64 qint64, pkDouble double,
 // pkCurrency Currency, pkDateTime TDateTime, pkBoolean bool, pkEnumeration int (the ordinal),
 // pkSet quint64 (bit n = member n), pkClass std::shared_ptr<TPersistent>.
-enum class TPropKind { pkString, pkInteger, pkInt64, pkDouble, pkCurrency, pkDateTime, pkBoolean,
-                       pkEnumeration, pkSet, pkClass };
+enum class TPropKind {
+    pkString,
+    pkInteger,
+    pkInt64,
+    pkDouble,
+    pkCurrency,
+    pkDateTime,
+    pkBoolean,
+    pkEnumeration,
+    pkSet,
+    pkClass
+};
 
 // Member names of an enumeration, by ordinal.
 struct TEnumInfo {
@@ -86,8 +96,7 @@ struct TEnumInfo {
 };
 
 // A set of members of an enumeration (ordinals 0..63).
-template <typename E>
-class TSet {
+template <typename E> class TSet {
     static_assert(std::is_enum_v<E>, "TSet holds members of an enumeration");
 
 public:
@@ -106,8 +115,16 @@ public:
     constexpr quint64 Bits() const { return FBits; }
     constexpr bool Contains(E e) const { return (FBits & bit(e)) != 0; }
     constexpr bool IsEmpty() const { return FBits == 0; }
-    constexpr TSet &Include(E e) { FBits |= bit(e); return *this; }
-    constexpr TSet &Exclude(E e) { FBits &= ~bit(e); return *this; }
+    constexpr TSet &Include(E e)
+    {
+        FBits |= bit(e);
+        return *this;
+    }
+    constexpr TSet &Exclude(E e)
+    {
+        FBits &= ~bit(e);
+        return *this;
+    }
     constexpr TSet operator+(TSet o) const { return FromBits(FBits | o.FBits); }
     constexpr TSet operator-(TSet o) const { return FromBits(FBits & ~o.FBits); }
     constexpr TSet operator*(TSet o) const { return FromBits(FBits & o.FBits); }
@@ -121,13 +138,13 @@ private:
 // One published property: name, kind, and access to its value in an object of the owning class (or a
 // class derived from it).
 struct TPropInfo {
-    const char *Name = nullptr;   // as declared, ASCII
+    const char *Name = nullptr; // as declared, ASCII
     TPropKind Kind = TPropKind::pkString;
-    const TEnumInfo &(*Enum)() = nullptr;        // enumeration and set: their members
-    const TClassInfo &(*PropClass)() = nullptr;  // class kind: class of the referenced objects
+    const TEnumInfo &(*Enum)() = nullptr;       // enumeration and set: their members
+    const TClassInfo &(*PropClass)() = nullptr; // class kind: class of the referenced objects
     void (*Read)(const TPersistent &obj, void *value) = nullptr;
-    void (*Write)(TPersistent &obj, const void *value) = nullptr;   // null: read-only
-    const TClassInfo *Owner = nullptr;           // the class that publishes it
+    void (*Write)(TPersistent &obj, const void *value) = nullptr; // null: read-only
+    const TClassInfo *Owner = nullptr;                            // the class that publishes it
 
     QLatin1StringView NameView() const { return QLatin1StringView(Name); }
     QString PropName() const { return QString::fromLatin1(Name); }
@@ -140,7 +157,7 @@ struct TPropInfo {
 // Room for a value of any kind, for generic code that moves values between objects without QVariant.
 struct TPropValue {
     QString Str;
-    int Int = 0;   // pkInteger and pkEnumeration
+    int Int = 0; // pkInteger and pkEnumeration
     qint64 Int64 = 0;
     double Dbl = 0;
     Currency Curr;
@@ -192,14 +209,13 @@ private:
     TFactory FFactory;
     std::vector<TPropInfo> FOwn;
     std::vector<const TPropInfo *> FAll;
-    std::vector<const TPropInfo *> FIndex;   // open-addressing table keyed by the folded name's hash
+    std::vector<const TPropInfo *> FIndex; // open-addressing table keyed by the folded name's hash
 };
 
 // An object a record owns (RTL_OWNED): a copy of the record gets its own copy of the object, so that
 // changing one record's object never changes another's. The object's type may be incomplete where the
 // record is declared; the record's copy operations are then defined where it is complete.
-template <typename T>
-class TOwned {
+template <typename T> class TOwned {
 public:
     TOwned() = default;
     TOwned(std::shared_ptr<T> p) : FObj(std::move(p)) {}
@@ -260,7 +276,7 @@ const std::vector<const TPropInfo *> &GetPropList(const TPersistent &obj);
 // the member names of a set ("[fsBold,fsItalic]"), Rtl::Currency, Rtl::TDateTime (convertible to double,
 // QDateTime and QString) and std::shared_ptr<TPersistent>.
 QVariant GetPropValue(const TPersistent &obj, const TPropInfo &prop);
-QVariant GetPropValue(const TPersistent &obj, QStringView name);   // raises EPropertyError when absent
+QVariant GetPropValue(const TPersistent &obj, QStringView name); // raises EPropertyError when absent
 
 // Converts the value to the property's type and writes it. Raises EConvertError when the value cannot
 // be converted, ERangeError when it does not fit, EPropertyError for an absent or read-only property;
@@ -285,14 +301,13 @@ bool IsCurrencyVariant(const QVariant &value);
 
 namespace Detail {
 
-template <typename T>
-struct TKindOf {
-    static_assert(sizeof(T) == 0, "a published property must be QString, int, qint64, double, Currency, "
-                                  "TDateTime, bool, an enumeration, TSet<E> or std::shared_ptr<T>");
+template <typename T> struct TKindOf {
+    static_assert(sizeof(T) == 0,
+                  "a published property must be QString, int, qint64, double, Currency, "
+                  "TDateTime, bool, an enumeration, TSet<E> or std::shared_ptr<T>");
 };
 
-template <typename T, TPropKind K>
-struct TPlainKind {
+template <typename T, TPropKind K> struct TPlainKind {
     static constexpr TPropKind Kind = K;
     static constexpr const TEnumInfo &(*Enum)() = nullptr;
     static constexpr const TClassInfo &(*PropClass)() = nullptr;
@@ -300,18 +315,24 @@ struct TPlainKind {
     static const T &Load(const void *in) { return *static_cast<const T *>(in); }
 };
 
-template <> struct TKindOf<QString> : TPlainKind<QString, TPropKind::pkString> {};
-template <> struct TKindOf<int> : TPlainKind<int, TPropKind::pkInteger> {};
-template <> struct TKindOf<qint64> : TPlainKind<qint64, TPropKind::pkInt64> {};
-template <> struct TKindOf<double> : TPlainKind<double, TPropKind::pkDouble> {};
-template <> struct TKindOf<Currency> : TPlainKind<Currency, TPropKind::pkCurrency> {};
-template <> struct TKindOf<TDateTime> : TPlainKind<TDateTime, TPropKind::pkDateTime> {};
-template <> struct TKindOf<bool> : TPlainKind<bool, TPropKind::pkBoolean> {};
+template <> struct TKindOf<QString> : TPlainKind<QString, TPropKind::pkString> {
+};
+template <> struct TKindOf<int> : TPlainKind<int, TPropKind::pkInteger> {
+};
+template <> struct TKindOf<qint64> : TPlainKind<qint64, TPropKind::pkInt64> {
+};
+template <> struct TKindOf<double> : TPlainKind<double, TPropKind::pkDouble> {
+};
+template <> struct TKindOf<Currency> : TPlainKind<Currency, TPropKind::pkCurrency> {
+};
+template <> struct TKindOf<TDateTime> : TPlainKind<TDateTime, TPropKind::pkDateTime> {
+};
+template <> struct TKindOf<bool> : TPlainKind<bool, TPropKind::pkBoolean> {
+};
 
 const TEnumInfo &UnnamedEnum();
 
-template <typename E>
-const TEnumInfo &EnumInfoOf()
+template <typename E> const TEnumInfo &EnumInfoOf()
 {
     if constexpr (requires { RtlEnumInfo(static_cast<E *>(nullptr)); })
         return RtlEnumInfo(static_cast<E *>(nullptr));
@@ -320,7 +341,7 @@ const TEnumInfo &EnumInfoOf()
 }
 
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct TKindOf<E> {
     static constexpr TPropKind Kind = TPropKind::pkEnumeration;
     static constexpr const TEnumInfo &(*Enum)() = &EnumInfoOf<E>;
@@ -329,8 +350,7 @@ struct TKindOf<E> {
     static E Load(const void *in) { return static_cast<E>(*static_cast<const int *>(in)); }
 };
 
-template <typename E>
-struct TKindOf<TSet<E>> {
+template <typename E> struct TKindOf<TSet<E>> {
     static constexpr TPropKind Kind = TPropKind::pkSet;
     static constexpr const TEnumInfo &(*Enum)() = &EnumInfoOf<E>;
     static constexpr const TClassInfo &(*PropClass)() = nullptr;
@@ -340,17 +360,13 @@ struct TKindOf<TSet<E>> {
 
 [[noreturn]] void RaiseWrongClass(const TClassInfo &expected, const TPersistent &given);
 
-template <typename T>
-struct TKindOf<std::shared_ptr<T>> {
+template <typename T> struct TKindOf<std::shared_ptr<T>> {
     static_assert(std::is_base_of_v<TPersistent, T>, "an object property refers to a TPersistent class");
     static constexpr TPropKind Kind = TPropKind::pkClass;
     static constexpr const TEnumInfo &(*Enum)() = nullptr;
     static const TClassInfo &ClassFn() { return T::StaticClass(); }
     static constexpr const TClassInfo &(*PropClass)() = &ClassFn;
-    static void Store(const std::shared_ptr<T> &v, void *out)
-    {
-        *static_cast<std::shared_ptr<TPersistent> *>(out) = v;
-    }
+    static void Store(const std::shared_ptr<T> &v, void *out) { *static_cast<std::shared_ptr<TPersistent> *>(out) = v; }
     static std::shared_ptr<T> Load(const void *in)
     {
         const auto &p = *static_cast<const std::shared_ptr<TPersistent> *>(in);
@@ -364,14 +380,17 @@ struct TKindOf<std::shared_ptr<T>> {
 };
 
 // constexpr: a class's table is built by the compiler, with no code run at start-up.
-template <typename C, typename G, typename S, typename H>
-constexpr TPropInfo MakeProp(const char *name, G, S, H)
+template <typename C, typename G, typename S, typename H> constexpr TPropInfo MakeProp(const char *name, G, S, H)
 {
     // requires-expressions rather than the invoke traits: this runs once per property of every record.
     using T = std::remove_cvref_t<decltype(G{}(std::declval<const C &>()))>;
     using K = TKindOf<T>;
-    constexpr bool takesValue = requires(C &c, const T &v) { S{}(c, v); };
-    static_assert(takesValue || !requires(C *c) { H{}(c); }, "the setter does not take the getter's type");
+    constexpr bool takesValue = requires(C & c, const T &v)
+    {
+        S{}(c, v);
+    };
+    static_assert(
+        takesValue || !requires(C * c) { H{}(c); }, "the setter does not take the getter's type");
     TPropInfo p;
     p.Name = name;
     p.Kind = K::Kind;
@@ -383,8 +402,7 @@ constexpr TPropInfo MakeProp(const char *name, G, S, H)
     return p;
 }
 
-template <typename C>
-std::shared_ptr<TPersistent> CreateInstance()
+template <typename C> std::shared_ptr<TPersistent> CreateInstance()
 {
     if constexpr (std::is_constructible_v<C, TBlank>)
         return std::make_shared<C>(TBlank{});
@@ -392,8 +410,7 @@ std::shared_ptr<TPersistent> CreateInstance()
         return std::make_shared<C>();
 }
 
-template <typename C>
-constexpr TClassInfo::TFactory FactoryOf()
+template <typename C> constexpr TClassInfo::TFactory FactoryOf()
 {
     if constexpr (std::is_abstract_v<C> || !(std::is_constructible_v<C, TBlank> || std::is_default_constructible_v<C>))
         return nullptr;
@@ -425,8 +442,7 @@ protected:
 };
 
 // The base of the record lists (TCol...): shared pointers to records, in order.
-template <typename T>
-class TObjectList : public TList {
+template <typename T> class TObjectList : public TList {
 public:
     using TItem = T;
     using const_iterator = typename std::vector<std::shared_ptr<T>>::const_iterator;
@@ -507,17 +523,17 @@ private:
 namespace Detail {
 // The C++ type a kind's value travels in (see TPropKind).
 template <typename T>
-using TStorage = std::conditional_t<TKindOf<T>::Kind == TPropKind::pkEnumeration, int,
-                 std::conditional_t<TKindOf<T>::Kind == TPropKind::pkSet, quint64,
-                 std::conditional_t<TKindOf<T>::Kind == TPropKind::pkClass, std::shared_ptr<TPersistent>, T>>>;
+using TStorage = std::conditional_t<
+    TKindOf<T>::Kind == TPropKind::pkEnumeration, int,
+    std::conditional_t<TKindOf<T>::Kind == TPropKind::pkSet, quint64,
+                       std::conditional_t<TKindOf<T>::Kind == TPropKind::pkClass, std::shared_ptr<TPersistent>, T>>>;
 // The property of that name; raises EPropertyError when absent.
 const TPropInfo &RequireProp(const TPersistent &obj, QStringView name);
 void ReadConverted(const TPersistent &obj, const TPropInfo &prop, TPropKind kind, const TEnumInfo *members,
                    void *value);
 void WriteConverted(TPersistent &obj, const TPropInfo &prop, TPropKind kind, const TEnumInfo *members,
                     const void *value);
-template <typename K>
-const TEnumInfo *MembersOf()
+template <typename K> const TEnumInfo *MembersOf()
 {
     // Decided on the kind: comparing a function pointer is not a constant expression under UBSan.
     if constexpr (K::Kind == TPropKind::pkEnumeration || K::Kind == TPropKind::pkSet)
@@ -529,8 +545,7 @@ const TEnumInfo *MembersOf()
 
 // Typed access by name. A T of the property's own kind reads and writes directly; any other T goes
 // through the QVariant conversions. Raise as GetPropValue/SetPropValue.
-template <typename T>
-T GetProp(const TPersistent &obj, QStringView name)
+template <typename T> T GetProp(const TPersistent &obj, QStringView name)
 {
     using K = Detail::TKindOf<T>;
     const TPropInfo &p = Detail::RequireProp(obj, name);
@@ -539,8 +554,7 @@ T GetProp(const TPersistent &obj, QStringView name)
     return K::Load(&v);
 }
 
-template <typename T>
-void SetProp(TPersistent &obj, QStringView name, const T &value)
+template <typename T> void SetProp(TPersistent &obj, QStringView name, const T &value)
 {
     using K = Detail::TKindOf<T>;
     const TPropInfo &p = Detail::RequireProp(obj, name);
@@ -561,81 +575,97 @@ const TEnumInfo &RtlEnumInfo(TFontStyle *);
 
 // Inside the class body: the class's description and the hook that reaches it from a base pointer.
 // Leaves the access at private, as Q_OBJECT does.
-#define RTL_CLASS(Class, ...)                                                                            \
-public:                                                                                                 \
-    using Inherited = __VA_ARGS__;                                                                      \
-    using RtlSelf = Class;                                                                              \
-    static const ::Rtl::TClassInfo &StaticClass();                                                      \
-    const ::Rtl::TClassInfo &ClassType() const override { return StaticClass(); }                      \
-                                                                                                        \
+#define RTL_CLASS(Class, ...)                                                                                          \
+public:                                                                                                                \
+    using Inherited = __VA_ARGS__;                                                                                     \
+    using RtlSelf = Class;                                                                                             \
+    static const ::Rtl::TClassInfo &StaticClass();                                                                     \
+    const ::Rtl::TClassInfo &ClassType() const override                                                                \
+    {                                                                                                                  \
+        return StaticClass();                                                                                          \
+    }                                                                                                                  \
+                                                                                                                       \
 private:
 
 // A plain property held in a field F<Name>, with its getter and setter; the optional third argument
 // is the field's initial value (zero or empty without it). Leaves the access at public.
-#define RTL_PROPERTY(Type, Name, ...)                                                                    \
-public:                                                                                                 \
-    const Type &Name() const { return F##Name; }                                                        \
-    void set##Name(const Type &value) { F##Name = value; }                                              \
-                                                                                                        \
-private:                                                                                                \
-    Type F##Name{__VA_ARGS__};                                                                          \
-                                                                                                        \
+#define RTL_PROPERTY(Type, Name, ...)                                                                                  \
+public:                                                                                                                \
+    const Type &Name() const                                                                                           \
+    {                                                                                                                  \
+        return F##Name;                                                                                                \
+    }                                                                                                                  \
+    void set##Name(const Type &value)                                                                                  \
+    {                                                                                                                  \
+        F##Name = value;                                                                                               \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    Type F##Name{__VA_ARGS__};                                                                                         \
+                                                                                                                       \
 public:
 
 // As RTL_PROPERTY, but the setter (void set<Name>(const Type &)) is only declared: the class's source
 // writes it, for a property whose writes do more than store the value.
-#define RTL_PROPERTY_SETTER(Type, Name, ...)                                                             \
-public:                                                                                                 \
-    const Type &Name() const { return F##Name; }                                                        \
-    void set##Name(const Type &value);                                                                  \
-                                                                                                        \
-private:                                                                                                \
-    Type F##Name{__VA_ARGS__};                                                                          \
-                                                                                                        \
+#define RTL_PROPERTY_SETTER(Type, Name, ...)                                                                           \
+public:                                                                                                                \
+    const Type &Name() const                                                                                           \
+    {                                                                                                                  \
+        return F##Name;                                                                                                \
+    }                                                                                                                  \
+    void set##Name(const Type &value);                                                                                 \
+                                                                                                                       \
+private:                                                                                                               \
+    Type F##Name{__VA_ARGS__};                                                                                         \
+                                                                                                                       \
 public:
 
 // An object-valued property whose object the record owns (a class kind property of std::shared_ptr<Type>,
 // held in a TOwned<Type>): a copy of the record copies the object. Null unless the constructor or a
 // setter gives one. Leaves the access at public.
-#define RTL_OWNED(Type, Name)                                                                            \
-public:                                                                                                 \
-    const std::shared_ptr<Type> &Name() const { return F##Name.get(); }                                \
-    void set##Name(const std::shared_ptr<Type> &value) { F##Name = value; }                             \
-                                                                                                        \
-private:                                                                                                \
-    ::Rtl::TOwned<Type> F##Name;                                                                        \
-                                                                                                        \
+#define RTL_OWNED(Type, Name)                                                                                          \
+public:                                                                                                                \
+    const std::shared_ptr<Type> &Name() const                                                                          \
+    {                                                                                                                  \
+        return F##Name.get();                                                                                          \
+    }                                                                                                                  \
+    void set##Name(const std::shared_ptr<Type> &value)                                                                 \
+    {                                                                                                                  \
+        F##Name = value;                                                                                               \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    ::Rtl::TOwned<Type> F##Name;                                                                                       \
+                                                                                                                       \
 public:
 
 // In the class's source file (inside its namespace): the published properties in declaration order.
 // The table is a constant (the blank entry at its end lets a class publish nothing).
-#define RTL_PUBLISHED(Class, ...)                                                                        \
-    const ::Rtl::TClassInfo &Class::StaticClass()                                                       \
-    {                                                                                                   \
-        static constexpr ::Rtl::TPropInfo props[] = {                                                   \
-            RTL_PP_FOR_EACH(RTL_PP_PROPERTY, __VA_ARGS__){}};                                           \
-        static const ::Rtl::TClassInfo info(#Class, typeid(Class), &Class::Inherited::StaticClass(),    \
-                                            ::Rtl::Detail::FactoryOf<Class>(), props,                   \
-                                            std::size(props) - 1);                                      \
-        return info;                                                                                    \
+#define RTL_PUBLISHED(Class, ...)                                                                                      \
+    const ::Rtl::TClassInfo &Class::StaticClass()                                                                      \
+    {                                                                                                                  \
+        static constexpr ::Rtl::TPropInfo props[] = {RTL_PP_FOR_EACH(RTL_PP_PROPERTY, __VA_ARGS__){}};                 \
+        static const ::Rtl::TClassInfo info(#Class, typeid(Class), &Class::Inherited::StaticClass(),                   \
+                                            ::Rtl::Detail::FactoryOf<Class>(), props, std::size(props) - 1);           \
+        return info;                                                                                                   \
     }
 
 // Next to an enumeration (same namespace): the names of its members, in ordinal order.
-#define RTL_ENUM(Enum, ...)                                                                              \
-    [[maybe_unused]] inline const ::Rtl::TEnumInfo &RtlEnumInfo(Enum *)                                 \
-    {                                                                                                   \
-        static const char *const names[] = {RTL_PP_FOR_EACH(RTL_PP_STRING, __VA_ARGS__)};               \
-        static const ::Rtl::TEnumInfo info{#Enum, names, static_cast<int>(std::size(names))};           \
-        return info;                                                                                    \
+#define RTL_ENUM(Enum, ...)                                                                                            \
+    [[maybe_unused]] inline const ::Rtl::TEnumInfo &RtlEnumInfo(Enum *)                                                \
+    {                                                                                                                  \
+        static const char *const names[] = {RTL_PP_FOR_EACH(RTL_PP_STRING, __VA_ARGS__)};                              \
+        static const ::Rtl::TEnumInfo info{#Enum, names, static_cast<int>(std::size(names))};                          \
+        return info;                                                                                                   \
     }
 
 #define RTL_PP_STRING(Name) #Name,
-#define RTL_PP_PROPERTY(Name)                                                                            \
-    ::Rtl::Detail::MakeProp<RtlSelf>(                                                                   \
-        #Name, [](const RtlSelf &o) -> decltype(auto) { return o.Name(); },                             \
-        [](auto &o, auto &&v) -> decltype(o.set##Name(static_cast<decltype(v)>(v))) {                  \
-            return o.set##Name(static_cast<decltype(v)>(v));                                            \
-        },                                                                                              \
+#define RTL_PP_PROPERTY(Name)                                                                                          \
+    ::Rtl::Detail::MakeProp<RtlSelf>(                                                                                  \
+        #Name, [](const RtlSelf &o) -> decltype(auto) { return o.Name(); },                                            \
+        [](auto &o, auto &&v) -> decltype(o.set##Name(static_cast<decltype(v)>(v))) {                                  \
+            return o.set##Name(static_cast<decltype(v)>(v));                                                           \
+        },                                                                                                             \
         [](auto *o) -> decltype(&std::remove_pointer_t<decltype(o)>::set##Name, 0) { return 0; }),
 
 #include "platform/rtl/PropertiesForEach.h"

@@ -19,31 +19,24 @@ namespace Rtl {
 // Settings
 
 namespace {
-const char *const kLongMonthsPt[12] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho",
-                                       "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
+const char *const kLongMonthsPt[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                       "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 const char *const kShortMonthsPt[12] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                         "jul", "ago", "set", "out", "nov", "dez"};
-const char *const kLongDaysPt[7] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                                    "quinta-feira", "sexta-feira", "sábado"};
+const char *const kLongDaysPt[7] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                    "quinta-feira", "sexta-feira",   "sábado"};
 const char *const kShortDaysPt[7] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-const char *const kLongMonthsEn[12] = {"January", "February", "March", "April", "May", "June",
-                                       "July", "August", "September", "October", "November", "December"};
+const char *const kLongMonthsEn[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
 const char *const kLongDaysEn[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 } // namespace
 
 TFormatSettings::TFormatSettings()
     : DecimalSeparator(u','), ThousandSeparator(u'.'), DateSeparator(u'/'), TimeSeparator(u':'),
-      ShortDateFormat(QStringLiteral("dd/mm/yyyy")),
-      LongDateFormat(QStringLiteral("dddd, d' de 'mmmm' de 'yyyy")),
-      ShortTimeFormat(QStringLiteral("hh:nn")),
-      LongTimeFormat(QStringLiteral("hh:nn:ss")),
-      TimeAMString(QStringLiteral("AM")),
-      TimePMString(QStringLiteral("PM")),
-      CurrencyString(QStringLiteral("R$")),
-      CurrencyFormat(2),
-      NegCurrFormat(9),
-      CurrencyDecimals(2),
-      TwoDigitYearCenturyWindow(50)
+      ShortDateFormat(QStringLiteral("dd/mm/yyyy")), LongDateFormat(QStringLiteral("dddd, d' de 'mmmm' de 'yyyy")),
+      ShortTimeFormat(QStringLiteral("hh:nn")), LongTimeFormat(QStringLiteral("hh:nn:ss")),
+      TimeAMString(QStringLiteral("AM")), TimePMString(QStringLiteral("PM")), CurrencyString(QStringLiteral("R$")),
+      CurrencyFormat(2), NegCurrFormat(9), CurrencyDecimals(2), TwoDigitYearCenturyWindow(50)
 {
     for (int i = 0; i < 12; ++i) {
         LongMonthNames[i] = QString::fromUtf8(kLongMonthsPt[i]);
@@ -149,8 +142,7 @@ inline char16_t ansiLower(char16_t c)
     }
 }
 
-template <typename F>
-QString mapChars(const QString &s, F f)
+template <typename F> QString mapChars(const QString &s, F f)
 {
     const QChar *d = s.constData();
     qsizetype i = 0;
@@ -190,7 +182,10 @@ const TCollation &collation()
     return c;
 }
 
-inline int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+inline int sign(int v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
 // Primary (base letters) then secondary (accents) differences; 0 when equal ignoring case.
 int linguisticCompare(const QString &a, const QString &b)
@@ -225,8 +220,14 @@ QString LowerCase(const QString &s)
     return mapChars(s, [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; });
 }
 
-QString AnsiUpperCase(const QString &s) { return mapChars(s, ansiUpper); }
-QString AnsiLowerCase(const QString &s) { return mapChars(s, ansiLower); }
+QString AnsiUpperCase(const QString &s)
+{
+    return mapChars(s, ansiUpper);
+}
+QString AnsiLowerCase(const QString &s)
+{
+    return mapChars(s, ansiLower);
+}
 
 int CompareStr(const QString &a, const QString &b)
 {
@@ -267,7 +268,7 @@ int AnsiCompareStr(const QString &a, const QString &b)
     const QChar *pa = a.constData(), *pb = b.constData();
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (pa[i] != pb[i])
-            return ansiUpper(pa[i].unicode()) != pa[i].unicode() ? -1 : 1;   // lower case first
+            return ansiUpper(pa[i].unicode()) != pa[i].unicode() ? -1 : 1; // lower case first
     }
     return 0;
 }
@@ -332,14 +333,14 @@ QString AnsiQuotedStr(const QString &s, QChar quote)
 QString WrapText(const QString &line, const QString &breakStr, const QString &breakChars, int maxCol)
 {
     QString result;
-    qsizetype inicio = 0;     // start of the line being built
-    qsizetype quebra = -1;    // last break character of that line
+    qsizetype inicio = 0;  // start of the line being built
+    qsizetype quebra = -1; // last break character of that line
     int coluna = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            const qsizetype fim = (c == QLatin1Char('\r') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('\n'))
-                                      ? i + 1 : i;
+            const qsizetype fim =
+                (c == QLatin1Char('\r') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('\n')) ? i + 1 : i;
             result += line.mid(inicio, fim + 1 - inicio);
             i = fim;
             inicio = i + 1;
@@ -431,8 +432,8 @@ bool parseInteger(const QString &s, int bits, qint64 &out)
             out = qint64(qint32(quint32(quint64(out))));
         return true;
     }
-    const quint64 limit = bits == 32 ? (neg ? 0x80000000ull : 0x7FFFFFFFull)
-                                     : (neg ? 0x8000000000000000ull : 0x7FFFFFFFFFFFFFFFull);
+    const quint64 limit =
+        bits == 32 ? (neg ? 0x80000000ull : 0x7FFFFFFFull) : (neg ? 0x8000000000000000ull : 0x7FFFFFFFFFFFFFFFull);
     for (; p < e; ++p) {
         const char16_t c = p->unicode();
         if (c < u'0' || c > u'9')
@@ -523,7 +524,7 @@ void decimalFromDouble(double v, TDecimal &r)
     if (*p == '.')
         for (++p; *p != 'e'; ++p)
             r.d[r.n++] = *p;
-    ++p;   // 'e'
+    ++p; // 'e'
     const bool eneg = *p == '-';
     ++p;
     int e = 0;
@@ -680,7 +681,7 @@ void appendFixedAbs(QString &out, const TDecimal &r, int digits, bool thousands,
 void appendCurrencyForm(QString &out, const QString &number, bool neg, const TFormatSettings &fs)
 {
     static const char *const kPos[4] = {"$1", "1$", "$ 1", "1 $"};
-    static const char *const kNeg[16] = {"($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
+    static const char *const kNeg[16] = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
                                          "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
     const char *pattern = neg ? kNeg[std::clamp(fs.NegCurrFormat, 0, 15)] : kPos[std::clamp(fs.CurrencyFormat, 0, 3)];
     for (const char *p = pattern; *p; ++p) {
@@ -698,12 +699,8 @@ void appendFloat(QString &out, TDecimal r, TFloatFormat format, int precision, i
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 40);
     switch (format) {
-    case ffGeneral:
-        appendGeneral(out, r, precision, std::min(digits, 4), fs);
-        return;
-    case ffExponent:
-        appendExponentForm(out, r, precision, std::min(digits, 4), fs);
-        return;
+    case ffGeneral: appendGeneral(out, r, precision, std::min(digits, 4), fs); return;
+    case ffExponent: appendExponentForm(out, r, precision, std::min(digits, 4), fs); return;
     case ffFixed:
     case ffNumber:
     case ffCurrency: {
@@ -744,8 +741,8 @@ bool appendSpecial(QString &out, double v)
 
 struct TMaskInfo {
     int digitCount = 0;
-    int decimalIndex = -1;   // placeholders before the first '.'
-    int firstZero = -1;      // placeholder index of the first and last '0'
+    int decimalIndex = -1; // placeholders before the first '.'
+    int firstZero = -1;    // placeholder index of the first and last '0'
     int lastZero = -1;
     bool thousands = false;
     bool scientific = false;
@@ -756,9 +753,7 @@ void scanMask(const QChar *s, qsizetype len, TMaskInfo &m)
     for (qsizetype i = 0; i < len; ++i) {
         const char16_t c = s[i].unicode();
         switch (c) {
-        case u'#':
-            ++m.digitCount;
-            break;
+        case u'#': ++m.digitCount; break;
         case u'0':
             if (m.firstZero < 0)
                 m.firstZero = m.digitCount;
@@ -769,9 +764,7 @@ void scanMask(const QChar *s, qsizetype len, TMaskInfo &m)
             if (m.decimalIndex < 0)
                 m.decimalIndex = m.digitCount;
             break;
-        case u',':
-            m.thousands = true;
-            break;
+        case u',': m.thousands = true; break;
         case u'E':
         case u'e':
             if (i + 1 < len && (s[i + 1] == u'+' || s[i + 1] == u'-')) {
@@ -787,8 +780,7 @@ void scanMask(const QChar *s, qsizetype len, TMaskInfo &m)
             while (i < len && s[i].unicode() != c)
                 ++i;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (m.decimalIndex < 0)
@@ -796,7 +788,8 @@ void scanMask(const QChar *s, qsizetype len, TMaskInfo &m)
 }
 
 // Writes |r| through one mask section; returns true when the value rounds to zero there.
-bool renderSection(QString &out, const QChar *s, qsizetype len, const TMaskInfo &m, TDecimal r, const TFormatSettings &fs)
+bool renderSection(QString &out, const QChar *s, qsizetype len, const TMaskInfo &m, TDecimal r,
+                   const TFormatSettings &fs)
 {
     const int D = m.decimalIndex;
     const int decPlaces = m.digitCount - D;
@@ -832,7 +825,7 @@ bool renderSection(QString &out, const QChar *s, qsizetype len, const TMaskInfo 
         case u'#':
             if (ph < D) {
                 const int place = D - ph;
-                if (ph == 0)   // digits the mask has no room for go in front of the first placeholder
+                if (ph == 0) // digits the mask has no room for go in front of the first placeholder
                     for (int p = nInt; p > D; --p)
                         putInt(p);
                 if (place <= nInt || place <= forcedInt)
@@ -853,8 +846,7 @@ bool renderSection(QString &out, const QChar *s, qsizetype len, const TMaskInfo 
             ++ph;
             break;
         case u'.':
-        case u',':
-            break;
+        case u',': break;
         case u'E':
         case u'e':
             if (i + 1 < len && (s[i + 1] == u'+' || s[i + 1] == u'-')) {
@@ -888,9 +880,7 @@ bool renderSection(QString &out, const QChar *s, qsizetype len, const TMaskInfo 
             i = j;
             break;
         }
-        default:
-            out += s[i];
-            break;
+        default: out += s[i]; break;
         }
     }
     return zero;
@@ -1066,7 +1056,7 @@ namespace {
 // The parts of a number text: [blanks][sign]digits[sep digits][E[sign]digits][blanks].
 struct TNumberText {
     bool neg = false;
-    std::string intDigits;    // as written
+    std::string intDigits; // as written
     std::string fracDigits;
     int exp = 0;
 };
@@ -1199,7 +1189,7 @@ bool parseCurrency(const QString &s, QChar decSep, Currency &out)
                 return false;
             ++raw;
         }
-    }   // keep < 0: below a tenth of the last unit, rounds to zero
+    } // keep < 0: below a tenth of the last unit, rounds to zero
     out = Currency::FromRaw(t.neg ? qint64(0 - raw) : qint64(raw));
     return true;
 }
@@ -1399,7 +1389,7 @@ QString Format(const QString &format, const TVarRec *args, int count, const TFor
             throw invalid();
         const char16_t type = ansiUpper(f[i].unicode());
         ++i;
-        if (width < 0) {   // a negative '*' width justifies to the left
+        if (width < 0) { // a negative '*' width justifies to the left
             left = true;
             width = -width;
         }
@@ -1409,8 +1399,8 @@ QString Format(const QString &format, const TVarRec *args, int count, const TFor
         const TVarRec &arg = args[argIndex];
         next = argIndex + 1;
 
-        const bool isInt = arg.Kind() == TVarRec::vkInteger || arg.Kind() == TVarRec::vkInt64 ||
-                           arg.Kind() == TVarRec::vkUInt64;
+        const bool isInt =
+            arg.Kind() == TVarRec::vkInteger || arg.Kind() == TVarRec::vkInt64 || arg.Kind() == TVarRec::vkUInt64;
         const bool isFloat = arg.Kind() == TVarRec::vkExtended || arg.Kind() == TVarRec::vkCurrency;
         QString field;
         switch (type) {
@@ -1467,8 +1457,7 @@ QString Format(const QString &format, const TVarRec *args, int count, const TFor
                 throw invalid();
             field = (prec >= 0 && prec < arg.AsString().size()) ? arg.AsString().left(prec) : arg.AsString();
             break;
-        default:
-            throw invalid();
+        default: throw invalid();
         }
         if (width > field.size()) {
             const QString pad(width - field.size(), QLatin1Char(' '));
@@ -1554,7 +1543,8 @@ bool hasAmPm(const QChar *s, qsizetype len)
     return false;
 }
 
-void appendDateTime(QString &out, const QChar *f, qsizetype n, const TDateParts &t, const TFormatSettings &fs, int depth)
+void appendDateTime(QString &out, const QChar *f, qsizetype n, const TDateParts &t, const TFormatSettings &fs,
+                    int depth)
 {
     auto nested = [&](const QString &fmt) {
         if (depth < 2)
@@ -1668,7 +1658,7 @@ void appendDateTime(QString &out, const QChar *f, qsizetype n, const TDateParts 
             }
             break;
         case u'E':
-        case u'G':   // era: none in this calendar
+        case u'G': // era: none in this calendar
             i = j;
             break;
         default:
@@ -1783,9 +1773,24 @@ bool scanDate(const QString &s, qsizetype &pos, const TFormatSettings &fs, TDate
     int y, m, d, yl;
     if (three) {
         switch (order) {
-        case 'M': m = n1; d = n2; y = n3; yl = l3; break;
-        case 'Y': y = n1; yl = l1; m = n2; d = n3; break;
-        default: d = n1; m = n2; y = n3; yl = l3; break;
+        case 'M':
+            m = n1;
+            d = n2;
+            y = n3;
+            yl = l3;
+            break;
+        case 'Y':
+            y = n1;
+            yl = l1;
+            m = n2;
+            d = n3;
+            break;
+        default:
+            d = n1;
+            m = n2;
+            y = n3;
+            yl = l3;
+            break;
         }
     } else {
         y = QDate::currentDate().year();
@@ -1961,7 +1966,10 @@ TDateTime StrToDateTimeDef(const QString &s, TDateTime defaultValue)
 // Files
 
 namespace {
-inline bool isDelimiter(QChar c) { return c == u'/' || c == u'\\'; }
+inline bool isDelimiter(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
 
 qsizetype lastDelimiter(const QString &s)
 {
@@ -1996,7 +2004,7 @@ QString ExtractFileDir(const QString &fileName)
     const qsizetype i = lastDelimiter(fileName);
     if (i < 0)
         return QString();
-    return i == 0 ? fileName.left(1) : fileName.left(i);   // the root keeps its delimiter
+    return i == 0 ? fileName.left(1) : fileName.left(i); // the root keeps its delimiter
 }
 
 QString ExtractFileName(const QString &fileName)

@@ -31,13 +31,13 @@ struct TFormatSettings {
     QString TimeAMString;
     QString TimePMString;
     QString CurrencyString;
-    int CurrencyFormat;     // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
-    int NegCurrFormat;      // 0..15, the original's negative currency patterns
+    int CurrencyFormat; // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+    int NegCurrFormat;  // 0..15, the original's negative currency patterns
     int CurrencyDecimals;
     int TwoDigitYearCenturyWindow;
     QString ShortMonthNames[12];
     QString LongMonthNames[12];
-    QString ShortDayNames[7];   // Sunday first
+    QString ShortDayNames[7]; // Sunday first
     QString LongDayNames[7];
 };
 
@@ -61,7 +61,10 @@ inline int Pos(const QString &sub, const QString &s)
 {
     return sub.isEmpty() ? 0 : static_cast<int>(s.indexOf(sub)) + 1;
 }
-inline int AnsiPos(const QString &sub, const QString &s) { return Pos(sub, s); }
+inline int AnsiPos(const QString &sub, const QString &s)
+{
+    return Pos(sub, s);
+}
 
 // As Pos, searching from `offset`; 0 when offset < 1 or past the end.
 inline int PosEx(const QString &sub, const QString &s, int offset = 1)
@@ -115,8 +118,7 @@ QString StringOfChar(QChar ch, int count);
 enum TReplaceFlag : unsigned { rfReplaceAll = 1, rfIgnoreCase = 2 };
 using TReplaceFlags = unsigned;
 // Replaces the first occurrence of `oldPattern` (all of them with rfReplaceAll).
-QString StringReplace(const QString &s, const QString &oldPattern, const QString &newPattern,
-                      TReplaceFlags flags = 0);
+QString StringReplace(const QString &s, const QString &oldPattern, const QString &newPattern, TReplaceFlags flags = 0);
 
 // Breaks `line` into lines of at most `maxCol` characters: after the last of `breakChars` before the
 // column is passed, inserting `breakStr`; a run without a break character stays whole. Line breaks
@@ -129,8 +131,7 @@ QString AnsiQuotedStr(const QString &s, QChar quote);
 
 // ---- integers ----
 
-template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
-inline QString IntToStr(T value)
+template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0> inline QString IntToStr(T value)
 {
     return QString::number(value);
 }
@@ -138,8 +139,7 @@ inline QString IntToStr(T value)
 QString IntToHexBits(quint64 bits, int digits);
 // Upper-case hex with at least `digits` digits; negative values show their two's complement
 // in the width of their type (8 digits up to 32 bits, 16 for 64 bits).
-template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
-inline QString IntToHex(T value, int digits)
+template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0> inline QString IntToHex(T value, int digits)
 {
     if constexpr (sizeof(T) <= 4)
         return IntToHexBits(static_cast<quint32>(value), digits);
@@ -195,8 +195,8 @@ class TVarRec {
 public:
     enum TKind { vkInteger, vkInt64, vkUInt64, vkExtended, vkCurrency, vkString, vkBoolean };
 
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                               !std::is_same_v<T, char>, int> = 0>
+    template <typename T,
+              std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>, int> = 0>
     TVarRec(T v)
     {
         if constexpr (std::is_signed_v<T>) {
@@ -281,10 +281,10 @@ bool TryStrToDateTime(const QString &s, TDateTime &value, const TFormatSettings 
 
 QString IncludeTrailingPathDelimiter(const QString &path);
 QString ExcludeTrailingPathDelimiter(const QString &path);
-QString ExtractFilePath(const QString &fileName);   // with the trailing delimiter
-QString ExtractFileDir(const QString &fileName);    // without it
+QString ExtractFilePath(const QString &fileName); // with the trailing delimiter
+QString ExtractFileDir(const QString &fileName);  // without it
 QString ExtractFileName(const QString &fileName);
-QString ExtractFileExt(const QString &fileName);    // with the dot, "" when none
+QString ExtractFileExt(const QString &fileName); // with the dot, "" when none
 QString ChangeFileExt(const QString &fileName, const QString &extension);
 bool FileExists(const QString &fileName);
 bool DirectoryExists(const QString &dir);

@@ -6,10 +6,9 @@ namespace Rtl {
 namespace {
 // 0x80..0x9F of WIN1252; undefined positions keep their C1 code point.
 const char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 inline int encodeOne(char16_t c)
@@ -56,9 +55,10 @@ QByteArray ToWin1252OrThrow(const QString &text)
     QByteArray out;
     QChar bad;
     if (!ToWin1252(text, out, &bad))
-        throw Exception(QStringLiteral("O texto contém o caractere \"%1\" (U+%2), que o banco de dados (WIN1252) não aceita.")
-                            .arg(bad)
-                            .arg(QString::number(bad.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+        throw Exception(
+            QStringLiteral("O texto contém o caractere \"%1\" (U+%2), que o banco de dados (WIN1252) não aceita.")
+                .arg(bad)
+                .arg(QString::number(bad.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
     return out;
 }
 

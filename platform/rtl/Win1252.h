@@ -7,7 +7,10 @@ namespace Rtl {
 
 // Decodes WIN1252 bytes. The five bytes the code page leaves undefined map to the C1 controls.
 QString FromWin1252(const char *data, qsizetype size);
-inline QString FromWin1252(const QByteArray &bytes) { return FromWin1252(bytes.constData(), bytes.size()); }
+inline QString FromWin1252(const QByteArray &bytes)
+{
+    return FromWin1252(bytes.constData(), bytes.size());
+}
 
 // Encodes to WIN1252. Returns false (and leaves `out` incomplete) when a character has no WIN1252 form;
 // `badChar` then holds it.

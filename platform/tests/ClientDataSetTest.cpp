@@ -21,7 +21,11 @@ protected:
                        "UF char(2))");
         TQuery q(&Conn());
         q.SQL().setText("insert into ITENS values (:C, :N, :Q, :P, :V, :PR, :D, :O, :U)");
-        struct TLinha { const char *c, *n; int qtd; double v; };
+        struct TLinha {
+            const char *c, *n;
+            int qtd;
+            double v;
+        };
         for (const TLinha &l : {TLinha{"000003", "Caneta", 10, 2.5}, TLinha{"000001", "ágUA", 5, 0.1},
                                 TLinha{"000002", "Borracha", 7, 1.25}}) {
             q.ParamByName("C").setAsString(l.c);
@@ -56,7 +60,6 @@ protected:
             l << cds.FieldByName(campo).AsString();
         return l;
     }
-
 };
 
 } // namespace
@@ -66,7 +69,7 @@ TEST_F(ClientDataSetTest, LoadFromQueryReadsLikeTheQuery)
     TQuery q(&Conn());
     q.SQL().setText("select I.*, J.CODIGO from ITENS I left join ITENS J on J.CODIGO = I.CODIGO order by I.CODIGO");
     TClientDataSet cds;
-    cds.LoadFromQuery(q);   // opens the query itself
+    cds.LoadFromQuery(q); // opens the query itself
 
     ASSERT_TRUE(cds.Active());
     EXPECT_EQ(cds.State(), TDataSetState::dsBrowse);
@@ -167,7 +170,7 @@ TEST_F(ClientDataSetTest, DefinitionsStateAndEditing)
     // Edit of an empty dataset inserts.
     cds.Edit();
     EXPECT_EQ(cds.State(), TDataSetState::dsInsert);
-    cds.FieldByName("Codigo").setAsString("B1234567");   // cut to its 6 characters
+    cds.FieldByName("Codigo").setAsString("B1234567"); // cut to its 6 characters
     cds.FieldByName("Nome").setAsString("Beta");
     EXPECT_TRUE(cds.Modified());
     cds.Post();
@@ -178,12 +181,12 @@ TEST_F(ClientDataSetTest, DefinitionsStateAndEditing)
     cds.FieldByName("Codigo").setAsString("D");
     cds.Post();
     cds.First();
-    cds.Insert();   // before the first
+    cds.Insert(); // before the first
     cds.FieldByName("Codigo").setAsString("A");
     cds.Post();
     EXPECT_EQ(cds.RecNo(), 1);
     cds.Last();
-    cds.Insert();   // before the last
+    cds.Insert(); // before the last
     cds.FieldByName("Codigo").setAsString("C");
     cds.Post();
     EXPECT_EQ(Coluna(cds, "Codigo"), QStringList({"A", "B12345", "C", "D"}));
@@ -292,7 +295,7 @@ TEST_F(ClientDataSetTest, FieldConversions)
     struct TCaso {
         const char *campo;
         std::function<void(TClientField)> grava;
-        const char *texto;   // AsString afterwards; nullptr: the write fails with EConvertError
+        const char *texto; // AsString afterwards; nullptr: the write fails with EConvertError
     };
     const Rtl::TDateTime momento = Rtl::EncodeDateTime(2026, 12, 16, 9, 15, 2, 0);
     const TCaso casos[] = {
@@ -330,10 +333,10 @@ TEST_F(ClientDataSetTest, FieldConversions)
             EXPECT_TRUE(f.AsString().startsWith(QString::fromUtf8(c.texto))) << f.AsString().toStdString();
         } else {
             EXPECT_THROW(c.grava(f), Rtl::EConvertError);
-            EXPECT_TRUE(f.IsNull());   // a refused value leaves the field as it was
+            EXPECT_TRUE(f.IsNull()); // a refused value leaves the field as it was
         }
     }
-    EXPECT_EQ(cds.FieldByName("M").AsString().size(), 3000);   // a memo has no size limit
+    EXPECT_EQ(cds.FieldByName("M").AsString().size(), 3000); // a memo has no size limit
     // An empty text clears a number; typed reads of typed values.
     cds.FieldByName("I").setAsString("");
     EXPECT_TRUE(cds.FieldByName("I").IsNull());
@@ -364,7 +367,7 @@ TEST_F(ClientDataSetTest, IndexesOrderTheRows)
     TQuery q(&Conn());
     q.SQL().setText("select * from ITENS");
     TClientDataSet cds;
-    cds.setIndexFieldNames("NOME");   // kept while closed, applied on opening
+    cds.setIndexFieldNames("NOME"); // kept while closed, applied on opening
     cds.LoadFromQuery(q);
     // Null first, then code-point order (upper case before lower, accents after).
     EXPECT_EQ(Coluna(cds, "CODIGO"), QStringList({"000004", "000002", "000003", "000001"}));
@@ -372,7 +375,7 @@ TEST_F(ClientDataSetTest, IndexesOrderTheRows)
     // The grid's title click: ascending, then the descending index FIELD_INV, then ascending again.
     cds.Locate("CODIGO", "000002");
     cds.setIndexFieldNames("QTD");
-    EXPECT_EQ(cds.FieldByName("CODIGO").AsString(), "000002");   // the cursor stays on its record
+    EXPECT_EQ(cds.FieldByName("CODIGO").AsString(), "000002"); // the cursor stays on its record
     EXPECT_EQ(Coluna(cds, "QTD"), QStringList({"", "5", "7", "10"}));
     EXPECT_EQ(cds.IndexFieldNames(), "QTD");
     ASSERT_EQ(cds.FindIndex("qtd_inv"), nullptr);
@@ -441,7 +444,7 @@ TEST_F(ClientDataSetTest, LocateAndLookup)
         const char *campos;
         QVariant valores;
         TLocateOptions opcoes;
-        const char *codigo;   // nullptr: not found, the cursor stays
+        const char *codigo; // nullptr: not found, the cursor stays
     };
     const TCaso casos[] = {
         {"CODIGO", "000002", 0, "000002"},
@@ -611,8 +614,9 @@ TEST_F(ClientDataSetTest, ObserversAndDisabledControls)
         cds.Edit();
         cds.FieldByName("Nome").setAsString("x");
         cds.Post();
-        EXPECT_EQ(obs.eventos, QList<TDataEvent>({TDataEvent::deDataSetChange, TDataEvent::deDataSetChange,
-                                                   TDataEvent::deScroll, TDataEvent::deRecordChange}));
+        EXPECT_EQ(obs.eventos,
+                  QList<TDataEvent>({TDataEvent::deDataSetChange, TDataEvent::deDataSetChange, TDataEvent::deScroll,
+                                     TDataEvent::deRecordChange}));
         obs.eventos.clear();
         // Marking every row with the controls disabled tells the grid once, at the end.
         cds.DisableControls();

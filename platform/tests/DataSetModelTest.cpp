@@ -52,7 +52,9 @@ TEST_F(DataSetModelTest, ShowsTheDatasetInATableView)
     EXPECT_EQ(Celula(model, 0, 1), "PARAFUSO");
     EXPECT_EQ(Celula(model, 0, 2), "1234,5");
     EXPECT_EQ(model.data(model.index(0, 3), Qt::EditRole), QVariant(10));
-    const auto alinhamento = [&](int col) { return model.data(model.index(0, col), Qt::TextAlignmentRole).value<Qt::Alignment>(); };
+    const auto alinhamento = [&](int col) {
+        return model.data(model.index(0, col), Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
     EXPECT_EQ(alinhamento(2), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(alinhamento(1), Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -82,7 +84,7 @@ TEST_F(DataSetModelTest, ShowsTheDatasetInATableView)
     FDados.First();
     FDados.Edit();
     FDados.FieldByName("DESCRICAO").setAsString("PARAFUSO SEXTAVADO");
-    EXPECT_EQ(Celula(model, 0, 0), "PARAFUSO SEXTAVADO");   // the record in edit shows its new values
+    EXPECT_EQ(Celula(model, 0, 0), "PARAFUSO SEXTAVADO"); // the record in edit shows its new values
     FDados.Post();
     EXPECT_EQ(Celula(model, 0, 0), "PARAFUSO SEXTAVADO");
     FDados.Delete();
@@ -121,7 +123,7 @@ TEST_F(DataSetModelTest, ViewAndCursorMoveTogether)
         FDados.Post();
     }
     FDados.First();
-    EXPECT_EQ(view.currentIndex().row(), 2);   // not told yet
+    EXPECT_EQ(view.currentIndex().row(), 2); // not told yet
     FDados.EnableControls();
     EXPECT_EQ(Celula(model, 0, 4), "S");
     EXPECT_EQ(view.currentIndex().row(), 0);
@@ -167,11 +169,13 @@ TEST_F(DataSetModelTest, TitleClicksSortAscendingThenDescending)
 
     view.sortByColumn(3, Qt::AscendingOrder);
     EXPECT_EQ(FDados.IndexFieldNames(), "ESTOQUE");
-    EXPECT_EQ(QStringList({Celula(model, 0, 3), Celula(model, 1, 3), Celula(model, 2, 3)}), QStringList({"7", "10", "300"}));
+    EXPECT_EQ(QStringList({Celula(model, 0, 3), Celula(model, 1, 3), Celula(model, 2, 3)}),
+              QStringList({"7", "10", "300"}));
     view.sortByColumn(3, Qt::DescendingOrder);
     EXPECT_EQ(FDados.IndexName(), "ESTOQUE_INV");
     ASSERT_NE(FDados.FindIndex("ESTOQUE_INV"), nullptr);
-    EXPECT_EQ(QStringList({Celula(model, 0, 3), Celula(model, 1, 3), Celula(model, 2, 3)}), QStringList({"300", "10", "7"}));
+    EXPECT_EQ(QStringList({Celula(model, 0, 3), Celula(model, 1, 3), Celula(model, 2, 3)}),
+              QStringList({"300", "10", "7"}));
     EXPECT_EQ(FDados.RecNo(), 1);
     EXPECT_EQ(view.currentIndex().row(), 0);
     view.sortByColumn(1, Qt::AscendingOrder);

@@ -101,7 +101,7 @@ TEST(DbHandlesTest, FailuresRepeatedDoNotGrowTheProcess)
     auto c = db.Connect();
     prepareTable(*c);
     const auto lista = casos(db.Dir() + QStringLiteral("/nao-existe.fdb"));
-    runMany(*c, lista, 60);   // the engine's caches and the allocator settle first
+    runMany(*c, lista, 60); // the engine's caches and the allocator settle first
     const qint64 before = residentKb();
     runMany(*c, lista, 400);
     const qint64 after = residentKb();

@@ -9,7 +9,7 @@ using namespace Db;
 
 namespace {
 class DbTest : public TestSupport::TDatabaseTest {};
-}
+} // namespace
 
 TEST_F(DbTest, ParametersRoundTripEveryKind)
 {
@@ -137,12 +137,13 @@ TEST_F(DbTest, DatabaseErrorsCarryTheDatabaseMessage)
 TEST_F(DbTest, StoredProcedureOutputsAndGenerators)
 {
     TConnection &c = Conn();
-    ExecuteScript(c, "create generator G_TESTE;\n"
-                     "/* a comment before the terminator changes */\n"
-                     "set term ^ ;\n"
-                     "create procedure P_SOMA (A integer, B integer) returns (NUM integer) as\n"
-                     "begin NUM = A + B; end ^\n"
-                     "set term ; ^\n");
+    ExecuteScript(c,
+                  "create generator G_TESTE;\n"
+                  "/* a comment before the terminator changes */\n"
+                  "set term ^ ;\n"
+                  "create procedure P_SOMA (A integer, B integer) returns (NUM integer) as\n"
+                  "begin NUM = A + B; end ^\n"
+                  "set term ; ^\n");
     TStoredProc p(&c);
     p.setStoredProcName("P_SOMA");
     p.ParamByName("A").setAsInteger(2);
@@ -190,12 +191,13 @@ TEST_F(DbTest, PsqlVariablesAreNotParameters)
     TConnection &c = Conn();
     c.ExecSQL("create table T (I integer)");
     c.ExecSQL("insert into T values (4)");
-    ExecuteScript(c, "set term ^ ;\n"
-                     "/* maior valor */ create or alter procedure P_MAX returns (NUM integer) as\n"
-                     "begin select max(I) from T into :NUM; end ^\n"
-                     "recreate trigger T_BI for T before insert as\n"
-                     "declare variable X integer; begin select count(*) from T into :X; new.I = new.I + :X; end ^\n"
-                     "set term ; ^\n");
+    ExecuteScript(c,
+                  "set term ^ ;\n"
+                  "/* maior valor */ create or alter procedure P_MAX returns (NUM integer) as\n"
+                  "begin select max(I) from T into :NUM; end ^\n"
+                  "recreate trigger T_BI for T before insert as\n"
+                  "declare variable X integer; begin select count(*) from T into :X; new.I = new.I + :X; end ^\n"
+                  "set term ; ^\n");
     TStoredProc p(&c);
     p.setStoredProcName("P_MAX");
     p.ExecProc();
@@ -209,7 +211,7 @@ TEST_F(DbTest, PsqlVariablesAreNotParameters)
     q.ParamByName("BASE").setAsInteger(10);
     q.Open();
     EXPECT_EQ(q.FieldByName("N").AsInteger(), 11);
-    c.ExecSQL("insert into T values (1)");   // the trigger adds the row count
+    c.ExecSQL("insert into T values (1)"); // the trigger adds the row count
     q.SQL().setText("select max(I) as M from T");
     q.Open();
     EXPECT_EQ(q.FieldByName("M").AsInteger(), 4);
@@ -226,10 +228,10 @@ TEST_F(DbTest, FailuresLeaveTheDataAsItWas)
         const char *sql;
         QString texto;
     } casos[] = {
-        {"update T set I = I + 1", QString()},                           // Open on a statement without rows
-        {"update T set S = :V", QString(65546, QLatin1Char('a'))},       // too long for a VARCHAR message
+        {"update T set I = I + 1", QString()},                     // Open on a statement without rows
+        {"update T set S = :V", QString(65546, QLatin1Char('a'))}, // too long for a VARCHAR message
         {"update T set S = :V", QString(40000, QLatin1Char('a'))},
-        {"update T set S = :V", QString::fromUtf8("€ ok, 日 não")},      // outside WIN1252
+        {"update T set S = :V", QString::fromUtf8("€ ok, 日 não")}, // outside WIN1252
     };
     for (const Caso &k : casos) {
         q.SQL().setText(k.sql);
@@ -340,13 +342,14 @@ TEST_F(DbTest, TransactionStatementsEndTheTransactionTheyRunIn)
 TEST_F(DbTest, ScriptsSkipTransactionStatementsAndCommentOnlyChunks)
 {
     TConnection &c = Conn();
-    ExecuteScript(c, "create table T (I integer);\n"
-                     "insert into T values (1);\n"
-                     "rollback;\n"
-                     "/* nada aqui */;\n"
-                     "-- nem aqui\n;\n"
-                     "insert into T values (2); Rollback Work;\n"
-                     "/* fim */ commit;");
+    ExecuteScript(c,
+                  "create table T (I integer);\n"
+                  "insert into T values (1);\n"
+                  "rollback;\n"
+                  "/* nada aqui */;\n"
+                  "-- nem aqui\n;\n"
+                  "insert into T values (2); Rollback Work;\n"
+                  "/* fim */ commit;");
     TQuery q(&c);
     q.SQL().setText("select count(*) as N from T");
     q.Open();

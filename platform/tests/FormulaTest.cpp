@@ -38,23 +38,26 @@ std::string ErroDe(const QString &formula, QChar separador = QLatin1Char('.'))
 
 TEST(Formula, EvaluatesStoredFormulas)
 {
-    struct Case { const char *formula; char separador; double esperado; } cases[] = {
-        {"DF_VALORBASE * ((DF_ALIQICMSUFDESTINO - DF_ALIQICMSINTER) / 100) * (DF_ALIQICMSOPINTERESTADUAL / 100)",
-         '.', 60},
+    struct Case {
+        const char *formula;
+        char separador;
+        double esperado;
+    } cases[] = {
+        {"DF_VALORBASE * ((DF_ALIQICMSUFDESTINO - DF_ALIQICMSINTER) / 100) * (DF_ALIQICMSOPINTERESTADUAL / 100)", '.',
+         60},
         {"(DF_VALORBASE /(1-((DF_ALIQICMSUFDESTINO + DF_ALIQFCPUFDEST)/100)))", '.', 1250},
-        {"df_valorbase * 0.5 + Df_AliqIcmsInter", '.', 512},   // names ignore case
+        {"df_valorbase * 0.5 + Df_AliqIcmsInter", '.', 512}, // names ignore case
         {"2 + 3 * 4 - (1 - 3)", '.', 16},
         {"-DF_ALIQICMSINTER + 1.25", '.', -10.75},
         {"max(DF_ALIQICMSINTER, DF_ALIQFCPUFDEST) / 4", '.', 3},
-        {"DF_VALORBASE * 0,5", ',', 500},                       // decimal comma
-        {"max(1,5; 2,25) * 2", ',', 4.5},                       // arguments then take ';'
+        {"DF_VALORBASE * 0,5", ',', 500}, // decimal comma
+        {"max(1,5; 2,25) * 2", ',', 4.5}, // arguments then take ';'
         {"2 ^ 3 ^ 2 - 2 * -3 / 4", '.', 513.5},
         {"(DF_ALIQICMSINTER > 10) * 100 + (DF_ALIQICMSINTER <= 10) * 1", '.', 100},
         {"DF_ALIQICMSINTER >= 12 && DF_ALIQFCPUFDEST != 2 ? 1 : 0", '.', 0},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(EvaluateFormula(QString::fromUtf8(c.formula), Difal(), QLatin1Char(c.separador)),
-                         c.esperado)
+        EXPECT_DOUBLE_EQ(EvaluateFormula(QString::fromUtf8(c.formula), Difal(), QLatin1Char(c.separador)), c.esperado)
             << c.formula;
 }
 
@@ -73,7 +76,11 @@ TEST(Formula, ResolvesEachNameOnceInUpperCase)
 
 TEST(Formula, RefusesWhatItCannotCompute)
 {
-    struct Case { const char *formula; char separador; const char *mensagem; } cases[] = {
+    struct Case {
+        const char *formula;
+        char separador;
+        const char *mensagem;
+    } cases[] = {
         {"", '.', "A fórmula está vazia."},
         {"   ", '.', "A fórmula está vazia."},
         {"DF_VALORBASE * DF_INEXISTENTE", '.', "Identificador desconhecido na fórmula: DF_INEXISTENTE."},
@@ -89,7 +96,7 @@ TEST(Formula, RefusesWhatItCannotCompute)
         {"\"texto\"", '.', "A fórmula não aceita textos entre aspas."},
         {"DF_VALORBASE / ZERO", '.', "Divisão por zero na fórmula."},
         {"ZERO / ZERO", '.', "Divisão por zero na fórmula."},
-        {"1 / (1 / ZERO)", '.', "Divisão por zero na fórmula."},   // caught even when the result would be finite
+        {"1 / (1 / ZERO)", '.', "Divisão por zero na fórmula."}, // caught even when the result would be finite
         {"1 / 0", '.', "Divisão por zero na fórmula."},
         {"sqrt(-1)", '.', "O cálculo da fórmula não resultou em um número (operação inválida)."},
         {"1e308 * 10", '.', "O cálculo da fórmula resultou em valor infinito."},
@@ -115,7 +122,8 @@ TEST(Formula, ThreadsWithOtherDecimalSeparatorsDoNotMix)
     // Each thread parses and evaluates its own formulas while the other uses the other separator.
     auto roda = [](QChar separador, const QString &texto, double esperado, bool *certo) {
         for (int i = 0; i < 300; ++i) {
-            TFormula formula(texto, [](const QString &) { return std::optional<double>(2.0); }, separador);
+            TFormula formula(
+                texto, [](const QString &) { return std::optional<double>(2.0); }, separador);
             if (formula.Evaluate() != esperado) {
                 *certo = false;
                 return;

@@ -12,10 +12,7 @@ TEST(Graphics, ColourTextsBothWays)
         TColor cor;
         const char *texto;
     } casos[] = {
-        {clRed, "clRed"},
-        {clWindowText, "clWindowText"},
-        {clBtnFace, "clBtnFace"},
-        {0x563412, "$00563412"},
+        {clRed, "clRed"}, {clWindowText, "clWindowText"}, {clBtnFace, "clBtnFace"}, {0x563412, "$00563412"},
         {0, "clBlack"},
     };
     for (const Caso &c : casos) {

@@ -53,8 +53,8 @@ TEST_F(KeyFilterTest, FormSeesKeysOfItsControlsFirstWhileVisible)
     });
     FForm->show();
 
-    Tecla(FEdit, Qt::Key_Q, QStringLiteral("q"));   // consumed before the text box sees it
-    Tecla(FEdit, Qt::Key_A, QStringLiteral("a"));   // passed on to the text box
+    Tecla(FEdit, Qt::Key_Q, QStringLiteral("q")); // consumed before the text box sees it
+    Tecla(FEdit, Qt::Key_A, QStringLiteral("a")); // passed on to the text box
     EXPECT_EQ(FEdit->text(), QStringLiteral("a"));
     EXPECT_EQ(FVistas, (std::vector<int>{Qt::Key_Q, Qt::Key_A}));
 
@@ -85,7 +85,7 @@ TEST_F(KeyFilterTest, ErrorOfTheHandlerIsShownNotThrown)
     ASSERT_EQ(respostas.Count(), 1);
     EXPECT_EQ(respostas.Dialogs()[0].Type, Ui::TMsgDlgType::mtError);
     EXPECT_EQ(respostas.LastText(), QStringLiteral("Falha da tecla"));
-    EXPECT_EQ(FEdit->text(), QStringLiteral("x"));   // the key still reaches the text box
+    EXPECT_EQ(FEdit->text(), QStringLiteral("x")); // the key still reaches the text box
 
     bool rodou = false;
     Ui::ExecutaAcao(FForm.get(), [&] { rodou = true; });

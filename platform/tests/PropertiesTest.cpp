@@ -87,8 +87,9 @@ using namespace PropTest;
 TEST(RtlProperties, ListsInDeclarationOrderBaseFirstAndFindsIgnoringCase)
 {
     TFilho f;
-    EXPECT_EQ(names(f), (std::vector<std::string>{"Codigo", "Nome", "Valor", "Preco", "Data", "Ativo", "Cor", "Cores",
-                                                  "Grande", "Pai", "Livre", "Apelido", "Versao", "Caracteristica"}));
+    EXPECT_EQ(names(f),
+              (std::vector<std::string>{"Codigo", "Nome", "Valor", "Preco", "Data", "Ativo", "Cor", "Cores", "Grande",
+                                        "Pai", "Livre", "Apelido", "Versao", "Caracteristica"}));
     const TPropInfo *p = GetPropInfo(f, u"cOdIgO");
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(p->Name, "Codigo");
@@ -118,12 +119,18 @@ TEST(RtlProperties, KindsAndTypeNames)
         bool writable;
     };
     const Case cases[] = {
-        {u"Codigo", TPropKind::pkInteger, "Integer", true},   {u"Nome", TPropKind::pkString, "string", true},
-        {u"Valor", TPropKind::pkDouble, "Double", true},      {u"Preco", TPropKind::pkCurrency, "Currency", true},
-        {u"Data", TPropKind::pkDateTime, "TDateTime", true},  {u"Ativo", TPropKind::pkBoolean, "Boolean", true},
-        {u"Cor", TPropKind::pkEnumeration, "TCor", true},     {u"Cores", TPropKind::pkSet, "set of TCor", true},
-        {u"Grande", TPropKind::pkInt64, "Int64", true},       {u"Pai", TPropKind::pkClass, "TBase", true},
-        {u"Livre", TPropKind::pkEnumeration, "Enumeration", true}, {u"Versao", TPropKind::pkInteger, "Integer", false},
+        {u"Codigo", TPropKind::pkInteger, "Integer", true},
+        {u"Nome", TPropKind::pkString, "string", true},
+        {u"Valor", TPropKind::pkDouble, "Double", true},
+        {u"Preco", TPropKind::pkCurrency, "Currency", true},
+        {u"Data", TPropKind::pkDateTime, "TDateTime", true},
+        {u"Ativo", TPropKind::pkBoolean, "Boolean", true},
+        {u"Cor", TPropKind::pkEnumeration, "TCor", true},
+        {u"Cores", TPropKind::pkSet, "set of TCor", true},
+        {u"Grande", TPropKind::pkInt64, "Int64", true},
+        {u"Pai", TPropKind::pkClass, "TBase", true},
+        {u"Livre", TPropKind::pkEnumeration, "Enumeration", true},
+        {u"Versao", TPropKind::pkInteger, "Integer", false},
     };
     TFilho f;
     for (const Case &c : cases) {
@@ -175,11 +182,11 @@ TEST(RtlProperties, WritesConvertingToThePropertyType)
     struct Case {
         const char16_t *prop;
         QVariant value;
-        QVariant expected;   // read back; invalid: the write fails and the property keeps its value
+        QVariant expected; // read back; invalid: the write fails and the property keeps its value
     };
     const Case cases[] = {
         {u"Codigo", QStringLiteral(" 42 "), 42},
-        {u"Codigo", 3.5, 4},   // half to even
+        {u"Codigo", 3.5, 4}, // half to even
         {u"Codigo", 2.5, 2},
         {u"Codigo", QStringLiteral("abc"), QVariant()},
         {u"Codigo", qint64(3000000000LL), QVariant()},
@@ -209,7 +216,8 @@ TEST(RtlProperties, WritesConvertingToThePropertyType)
         {u"Grande", QStringLiteral("9000000000"), qint64(9000000000LL)},
         {u"Livre", 1, 1},
         {u"Apelido", QStringLiteral("  ze  "), QStringLiteral("ze")},
-        {u"Pai", QVariant::fromValue(std::shared_ptr<TPersistent>()), QVariant::fromValue(std::shared_ptr<TPersistent>())},
+        {u"Pai", QVariant::fromValue(std::shared_ptr<TPersistent>()),
+         QVariant::fromValue(std::shared_ptr<TPersistent>())},
         {u"Pai", QVariant::fromValue(std::shared_ptr<TPersistent>(std::make_shared<TColBase>())), QVariant()},
     };
     for (const Case &c : cases) {
@@ -241,7 +249,8 @@ TEST(RtlProperties, ErrorsNameTheProblem)
         SetPropValue(f, u"Codigo", QStringLiteral("abc"));
         FAIL();
     } catch (const EConvertError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("O valor 'abc' não pode ser convertido para a propriedade Codigo (Integer)."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("O valor 'abc' não pode ser convertido para a propriedade Codigo (Integer)."));
     }
     EXPECT_THROW(SetPropValue(f, u"Codigo", qint64(1) << 40), ERangeError);
     EXPECT_THROW(SetPropValue(f, u"Fantasma", 1), EPropertyError);
@@ -262,8 +271,8 @@ TEST(RtlProperties, TypedAccessDirectAndConverted)
     SetProp<int>(f, u"Codigo", 5);
     SetProp<TCor>(f, u"Cor", corVermelha);
     SetProp<TCores>(f, u"Cores", TCores{corVerde});
-    SetProp<QString>(f, u"Valor", QStringLiteral("2,75"));   // converted
-    SetProp<int>(f, u"Ativo", 1);                            // converted
+    SetProp<QString>(f, u"Valor", QStringLiteral("2,75")); // converted
+    SetProp<int>(f, u"Ativo", 1);                          // converted
     EXPECT_EQ(f.Nome(), QStringLiteral("x"));
     EXPECT_EQ(GetProp<int>(f, u"codigo"), 5);
     EXPECT_EQ(GetProp<QString>(f, u"Codigo"), QStringLiteral("5"));
@@ -285,7 +294,7 @@ TEST(RtlProperties, BlankInstancesAndLists)
     const std::shared_ptr<TPersistent> blank = TFilho::StaticClass().Create();
     ASSERT_TRUE(blank);
     EXPECT_EQ(ClassOf(*blank).ClassName(), QStringLiteral("TFilho"));
-    EXPECT_EQ(GetProp<int>(*blank, u"Caracteristica"), 0);   // through the TBlank constructor
+    EXPECT_EQ(GetProp<int>(*blank, u"Caracteristica"), 0); // through the TBlank constructor
     EXPECT_EQ(TFilho().Caracteristica(), 99);
     EXPECT_THROW(TList::StaticClass().Create(), EPropertyError);
 
@@ -293,7 +302,7 @@ TEST(RtlProperties, BlankInstancesAndLists)
     EXPECT_EQ(lista.AsList(), &lista);
     EXPECT_EQ(ClassOf(lista).ClassName(), QStringLiteral("TColBase"));
     EXPECT_TRUE(GetPropList(lista).empty());
-    lista.AddObject(std::make_shared<TFilho>());   // a derived record is a TBase
+    lista.AddObject(std::make_shared<TFilho>()); // a derived record is a TBase
     lista.Add(std::make_shared<TBase>());
     lista.AddObject(nullptr);
     EXPECT_EQ(lista.Count(), 3);
@@ -341,13 +350,16 @@ public:
     RTL_PROPERTY(QString, Obs)
     RTL_PROPERTY_SETTER(QString, Serie, QStringLiteral("A"))
     RTL_OWNED(TBase, Cliente)
-    RTL_PROPERTY(std::shared_ptr<TBase>, Vendedor)   // shared, not owned
+    RTL_PROPERTY(std::shared_ptr<TBase>, Vendedor) // shared, not owned
 };
 
 RTL_PUBLISHED(TPedido, Prioridade, Urgente, Obs, Serie, Cliente, Vendedor)
 
 // Series are kept upper case and without blanks.
-void TPedido::setSerie(const QString &value) { FSerie = value.trimmed().toUpper(); }
+void TPedido::setSerie(const QString &value)
+{
+    FSerie = value.trimmed().toUpper();
+}
 
 } // namespace PropDeclTest
 

@@ -33,7 +33,9 @@ protected:
 
 TEST_F(RegistryTest, EveryTypeSurvivesInTheFile)
 {
-    const QByteArray bin("\x00\x01\xff\x7f" "abc", 7);
+    const QByteArray bin("\x00\x01\xff\x7f"
+                         "abc",
+                         7);
     {
         TRegistry reg(HKEY_LOCAL_MACHINE);
         ASSERT_TRUE(reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true));
@@ -56,7 +58,7 @@ TEST_F(RegistryTest, EveryTypeSurvivesInTheFile)
     ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\Korvel")));
     EXPECT_EQ(reg.ReadString(QStringLiteral("Texto")), QStringLiteral("C:\\Dados\\BASE.FDB ção"));
     EXPECT_EQ(reg.ReadString(QStringLiteral("Vazio")), QString());
-    EXPECT_EQ(reg.ReadString(QStringLiteral("Expand")), QStringLiteral("%PATH%;x"));   // not expanded
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Expand")), QStringLiteral("%PATH%;x")); // not expanded
     EXPECT_EQ(reg.ReadInteger(QStringLiteral("Negativo")), -5);
     EXPECT_EQ(reg.ReadInteger(QStringLiteral("Maximo")), 2147483647);
     EXPECT_EQ(reg.ReadInt64(QStringLiteral("Grande")), Q_INT64_C(-9007199254740993));
@@ -74,14 +76,10 @@ TEST_F(RegistryTest, EveryTypeSurvivesInTheFile)
         TRegDataType type;
         int size;
     } types[] = {
-        {"Texto", TRegDataType::REG_SZ, (21 + 1) * 2},
-        {"Expand", TRegDataType::REG_EXPAND_SZ, (8 + 1) * 2},
-        {"Negativo", TRegDataType::REG_DWORD, 4},
-        {"Grande", TRegDataType::REG_QWORD, 8},
-        {"Ligado", TRegDataType::REG_DWORD, 4},
-        {"Real", TRegDataType::REG_BINARY, 8},
-        {"Bin", TRegDataType::REG_BINARY, 7},
-        {"Lista", TRegDataType::REG_MULTI_SZ, (2 + 4 + 1) * 2},
+        {"Texto", TRegDataType::REG_SZ, (21 + 1) * 2}, {"Expand", TRegDataType::REG_EXPAND_SZ, (8 + 1) * 2},
+        {"Negativo", TRegDataType::REG_DWORD, 4},      {"Grande", TRegDataType::REG_QWORD, 8},
+        {"Ligado", TRegDataType::REG_DWORD, 4},        {"Real", TRegDataType::REG_BINARY, 8},
+        {"Bin", TRegDataType::REG_BINARY, 7},          {"Lista", TRegDataType::REG_MULTI_SZ, (2 + 4 + 1) * 2},
         {"Ausente", TRegDataType::REG_NONE, -1},
     };
     for (const auto &t : types) {
@@ -114,12 +112,12 @@ TEST_F(RegistryTest, RelativeAndAbsolutePaths)
 {
     TRegistry reg(HKEY_CURRENT_USER);
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("A"), true));
-    ASSERT_TRUE(reg.OpenKey(QStringLiteral("B"), true));     // below A
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("B"), true)); // below A
     EXPECT_EQ(reg.CurrentPath(), QStringLiteral("A\\B"));
-    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\C"), true));   // from the root
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\C"), true)); // from the root
     EXPECT_EQ(reg.CurrentPath(), QStringLiteral("C"));
     EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\A\\B")));
-    EXPECT_FALSE(reg.KeyExists(QStringLiteral("B")));        // C\B
+    EXPECT_FALSE(reg.KeyExists(QStringLiteral("B"))); // C\B
     reg.CloseKey();
     EXPECT_TRUE(reg.KeyExists(QStringLiteral("A\\B\\")));
     EXPECT_FALSE(reg.OpenKey(QStringLiteral("A\\X"), false));
@@ -152,7 +150,7 @@ TEST_F(RegistryTest, DeleteKeyTakesItsSubKeys)
     EXPECT_FALSE(reg.KeyExists(QStringLiteral("SOFTWARE\\Korvel")));
     EXPECT_TRUE(reg.KeyExists(QStringLiteral("SOFTWARE\\Outra")));
     EXPECT_FALSE(reg.DeleteKey(QStringLiteral("SOFTWARE\\Korvel")));
-    EXPECT_FALSE(reg.DeleteKey(QString()));   // the root stays
+    EXPECT_FALSE(reg.DeleteKey(QString())); // the root stays
 }
 
 TEST_F(RegistryTest, DeleteValue)
@@ -233,8 +231,9 @@ TEST_F(RegistryTest, DamagedFileIsReportedAndKept)
     f.close();
 
     TRegistry reg(HKEY_LOCAL_MACHINE);
-    EXPECT_TRUE(MensagemDe<ERegistryException>([&] { reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true); })
-                    .startsWith(QStringLiteral("O arquivo do registro \"%1\" está danificado: ").arg(f.fileName())));
+    EXPECT_TRUE(MensagemDe<ERegistryException>([&] {
+                    reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true);
+                }).startsWith(QStringLiteral("O arquivo do registro \"%1\" está danificado: ").arg(f.fileName())));
     EXPECT_THROW(reg.KeyExists(QStringLiteral("SOFTWARE")), ERegistryException);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), garbage);
@@ -258,8 +257,9 @@ TEST_F(RegistryTest, FilesOfAnotherShapeAreReportedAndKept)
         f.write(conteudo);
         f.close();
         TRegistry reg(HKEY_LOCAL_MACHINE);
-        EXPECT_TRUE(MensagemDe<ERegistryException>([&] { reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true); })
-                        .startsWith(QStringLiteral("O arquivo do registro \"%1\" está danificado: ").arg(f.fileName())))
+        EXPECT_TRUE(MensagemDe<ERegistryException>([&] {
+                        reg.OpenKey(QStringLiteral("SOFTWARE\\Korvel"), true);
+                    }).startsWith(QStringLiteral("O arquivo do registro \"%1\" está danificado: ").arg(f.fileName())))
             << conteudo;
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray(conteudo));
@@ -279,7 +279,9 @@ TEST_F(RegistryTest, KeyPathsDeeperThanTheLimitAreRefusedBeforeWriting)
     ASSERT_TRUE(reg.OpenKey(caminho(64), true));
     reg.WriteString(QStringLiteral("Fundo"), QStringLiteral("ok"));
     // Relative to the deepest key allowed, one level more is too deep.
-    EXPECT_TRUE(MensagemDe<ERegistryException>([&] { reg.CreateKey(QStringLiteral("N64")); }).contains(QStringLiteral("mais de 64 níveis")));
+    EXPECT_TRUE(MensagemDe<ERegistryException>([&] {
+                    reg.CreateKey(QStringLiteral("N64"));
+                }).contains(QStringLiteral("mais de 64 níveis")));
     for (int niveis : {65, 600, 200000}) {
         TRegistry outro(HKEY_CURRENT_USER);
         EXPECT_THROW(outro.OpenKey(caminho(niveis), true), ERegistryException) << niveis;

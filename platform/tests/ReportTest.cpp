@@ -179,10 +179,10 @@ TEST_F(ReportTest, NewPageAndBreaksOfTheWriter)
     struct TQuebras : TReport {
         void Build(TReportWriter &w) override
         {
-            w.NewPage();   // on an empty page: nothing
+            w.NewPage(); // on an empty page: nothing
             w.Detail(TBand::Linha(QStringLiteral("a")));
             w.NewPage();
-            w.NewPage();   // twice: still one break
+            w.NewPage(); // twice: still one break
             TBand b = TBand::Linha(QStringLiteral("b"));
             b.NewPageAfter = true;
             w.Detail(b);
@@ -236,7 +236,8 @@ TEST_F(ReportTest, PreparedReportFileRoundTripAndRefusals)
     } casos[] = {
         {"outro arquivo", QByteArrayLiteral("%PDF-1.4\n..."), "não é um relatório preparado"},
         {"vazio", QByteArray(), "não é um relatório preparado"},
-        {"outra versão", bom.left(l1 + 1) + "2" + bom.mid(l2), "tem a versão 2 do formato; este programa lê a versão 1"},
+        {"outra versão", bom.left(l1 + 1) + "2" + bom.mid(l2),
+         "tem a versão 2 do formato; este programa lê a versão 1"},
         {"versão ilegível", bom.left(l1 + 1) + "um" + bom.mid(l2), "está danificado: versão ilegível"},
         {"cortado", bom.left(bom.size() / 2), "está danificado"},
         {"sem corpo", semDigest, "está danificado"},
@@ -249,7 +250,8 @@ TEST_F(ReportTest, PreparedReportFileRoundTripAndRefusals)
             TPreparedReport::LoadFromFile(f);
             ADD_FAILURE() << c.nome << ": accepted";
         } catch (const EReportFile &e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.mensagem)))
+                << c.nome << ": " << e.Message().toStdString();
         }
     }
     EXPECT_THROW(TPreparedReport::LoadFromFile(Arq(QStringLiteral("nao-existe.prp"))), EReportFile);
@@ -275,8 +277,8 @@ TEST_F(ReportTest, ExportsWriteWellFormedFiles)
         ASSERT_TRUE(membros.count(QStringLiteral("xl/workbook.xml")));
         EXPECT_TRUE(membros.at(QStringLiteral("xl/workbook.xml")).contains("name=\"Relatorio\""));
         const QByteArray textos = membros.count(QStringLiteral("xl/sharedStrings.xml"))
-                                      ? membros.at(QStringLiteral("xl/sharedStrings.xml"))
-                                      : membros.at(QStringLiteral("xl/worksheets/sheet1.xml"));
+            ? membros.at(QStringLiteral("xl/sharedStrings.xml"))
+            : membros.at(QStringLiteral("xl/worksheets/sheet1.xml"));
         EXPECT_TRUE(textos.contains(QStringLiteral("Cliente 60 de Maringá").toUtf8()));
         // Name and city in two columns.
         EXPECT_TRUE(membros.at(QStringLiteral("xl/worksheets/sheet1.xml")).contains("r=\"B"));
@@ -309,7 +311,7 @@ TEST_F(ReportTest, ExportsWriteWellFormedFiles)
     const QByteArray txt = ler(Arq(QStringLiteral("r.txt")));
     EXPECT_EQ(txt.count('\f'), paginas - 1);
     EXPECT_TRUE(txt.contains("Cliente 1 de Curitiba"));
-    EXPECT_TRUE(txt.contains("Maring\xe1"));   // WIN1252
+    EXPECT_TRUE(txt.contains("Maring\xe1")); // WIN1252
 
     for (TExportFormat f : {efPng, efJpeg, efBmp}) {
         const QStringList arquivos = Export(r, f, Arq(QStringLiteral("pagina") + ExportExtension(f)));
@@ -317,7 +319,7 @@ TEST_F(ReportTest, ExportsWriteWellFormedFiles)
         EXPECT_TRUE(arquivos[1].endsWith(QStringLiteral("pagina_2") + ExportExtension(f)));
         const QImage img(arquivos[0]);
         ASSERT_FALSE(img.isNull()) << arquivos[0].toStdString();
-        EXPECT_EQ(img.width(), 2480);   // A4 at 300 dpi
+        EXPECT_EQ(img.width(), 2480); // A4 at 300 dpi
         EXPECT_EQ(img.height(), 3508);
         EXPECT_TRUE(temTinta(img));
         if (f != efJpeg)
@@ -490,7 +492,8 @@ TEST_F(ReportTest, PreviewControlFilesPrintingAndPageSetup)
     // Export through the PDF button: suggested name ddmmyyyyhhnn.pdf.
     resposta = Arq(QStringLiteral("botao.pdf"));
     v.PdfB->click();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{12}\\.pdf$")).match(sugerido).hasMatch()) << sugerido.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{12}\\.pdf$")).match(sugerido).hasMatch())
+        << sugerido.toStdString();
     EXPECT_EQ(paginasPdf(ler(resposta)), paginas);
     // The window may refuse.
     v.ExportAllowed = [] { return false; };

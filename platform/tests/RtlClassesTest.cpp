@@ -9,8 +9,14 @@
 using namespace Rtl;
 
 namespace {
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const char *s) { return QString::fromUtf8(s); }
+std::string S(const QString &s)
+{
+    return s.toStdString();
+}
+QString Q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 std::vector<std::string> Items(const TStringList &l)
 {
@@ -26,7 +32,7 @@ TEST(RtlClasses, AddInsertDeleteAndBounds)
 {
     TStringList l;
     EXPECT_EQ(l.Add(Q("b")), 0);
-    EXPECT_EQ(l.Add(Q("b")), 1);   // duplicates only matter to sorted lists
+    EXPECT_EQ(l.Add(Q("b")), 1); // duplicates only matter to sorted lists
     l.Insert(0, Q("a"));
     l.Insert(3, Q("c"));
     EXPECT_EQ(Items(l), (V{"a", "b", "b", "c"}));
@@ -50,7 +56,7 @@ TEST(RtlClasses, IndexOfIgnoresCaseUnlessAsked)
     TStringList l(QStringList{Q("Maçã"), Q("Pera"), Q("uva")});
     EXPECT_EQ(l.IndexOf(Q("MAÇÃ")), 0);
     EXPECT_EQ(l.IndexOf(Q("UVA")), 2);
-    EXPECT_EQ(l.IndexOf(Q("maca")), -1);   // accents still count
+    EXPECT_EQ(l.IndexOf(Q("maca")), -1); // accents still count
     EXPECT_EQ(l.IndexOf(Q("kiwi")), -1);
     l.setCaseSensitive(true);
     EXPECT_EQ(l.IndexOf(Q("UVA")), -1);
@@ -59,10 +65,18 @@ TEST(RtlClasses, IndexOfIgnoresCaseUnlessAsked)
 
 TEST(RtlClasses, TextLineBreaks)
 {
-    struct Case { const char *text; V items; } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}}, {"a\nb", {"a", "b"}},      {"a\rb\r", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}}, {"", {}},             {"\r\n", {""}},
-        {"a\n\rb", {"a", "", "b"}}, {"x = 1\r\ny", {"x = 1", "y"}},
+    struct Case {
+        const char *text;
+        V items;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"x = 1\r\ny", {"x = 1", "y"}},
     };
     for (const auto &c : cases) {
         TStringList l;
@@ -76,9 +90,14 @@ TEST(RtlClasses, TextLineBreaks)
 
 TEST(RtlClasses, CommaAndDelimitedText)
 {
-    struct Read { const char *text; bool strict; char delimiter; V items; } reads[] = {
+    struct Read {
+        const char *text;
+        bool strict;
+        char delimiter;
+        V items;
+    } reads[] = {
         {"a,b,c", false, ',', {"a", "b", "c"}},
-        {"a b,c", false, ',', {"a", "b", "c"}},             // blanks separate too unless strict
+        {"a b,c", false, ',', {"a", "b", "c"}}, // blanks separate too unless strict
         {"\"a b\",\"c\"\"d\"", false, ',', {"a b", "c\"d"}},
         {"a,", false, ',', {"a", ""}},
         {",", false, ',', {"", ""}},
@@ -123,7 +142,7 @@ TEST(RtlClasses, NamesAndValues)
     EXPECT_EQ(S(l[1]), "porta=3051");
     l.setValues(Q("Novo"), Q("1"));
     EXPECT_EQ(S(l[4]), "Novo=1");
-    l.setValues(Q("host"), QString());   // an empty value removes the line
+    l.setValues(Q("host"), QString()); // an empty value removes the line
     EXPECT_EQ(l.IndexOfName(Q("host")), -1);
     EXPECT_EQ(l.Count(), 4);
     l.setValueFromIndex(0, Q("3052"));
@@ -137,7 +156,7 @@ TEST(RtlClasses, SortedListsAndDuplicates)
     TStringList l(QStringList{Q("pera"), Q("Uva"), Q("ábaco"), Q("banana")});
     l.setSorted(true);
     EXPECT_EQ(Items(l), (V{"ábaco", "banana", "pera", "Uva"}));
-    EXPECT_EQ(l.Add(Q("PERA")), 2);   // dupIgnore: the existing index
+    EXPECT_EQ(l.Add(Q("PERA")), 2); // dupIgnore: the existing index
     EXPECT_EQ(l.Count(), 4);
     EXPECT_EQ(l.Add(Q("maçã")), 2);
     EXPECT_EQ(l.IndexOf(Q("UVA")), 4);
@@ -163,7 +182,7 @@ TEST(RtlClasses, SortedListsAndDuplicates)
     cs.Add(Q("b"));
     EXPECT_EQ(Items(cs), (V{"a", "A", "b"}));
 
-    TStringList codes;   // a list of codes without repeats
+    TStringList codes; // a list of codes without repeats
     codes.setSorted(true);
     codes.setDuplicates(dupIgnore);
     for (const char *c : {"10", "2", "10", "2", "33"})
@@ -191,7 +210,7 @@ TEST(RtlClasses, FilesInAnsiAndUtf8)
 
     l.SaveToFile(utf8, TEncoding::UTF8);
     TStringList back8;
-    back8.LoadFromFile(utf8);   // the BOM wins over the default
+    back8.LoadFromFile(utf8); // the BOM wins over the default
     EXPECT_EQ(Items(back8), Items(l));
     l.SaveToFile(utf8, TEncoding::UTF8NoBOM);
     back8.LoadFromFile(utf8, TEncoding::UTF8);

@@ -10,8 +10,14 @@
 using namespace Rtl;
 
 namespace {
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const char *s) { return QString::fromUtf8(s); }
+std::string S(const QString &s)
+{
+    return s.toStdString();
+}
+QString Q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 using V = std::vector<std::string>;
 
 V Items(const TStringList &l)
@@ -26,7 +32,10 @@ class RtlIniFiles : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(FTmp.isValid()); }
 
-    QString Path(const char *name = "Caminho.ini") const { return FTmp.path() + QLatin1Char('/') + QLatin1String(name); }
+    QString Path(const char *name = "Caminho.ini") const
+    {
+        return FTmp.path() + QLatin1Char('/') + QLatin1String(name);
+    }
 
     void WriteRaw(const QByteArray &bytes, const char *name = "Caminho.ini") const
     {
@@ -38,45 +47,46 @@ protected:
     QTemporaryDir FTmp;
 };
 
-const QByteArray kSample =
-    "; configura\xE7\xE3o da loja\r\n"
-    "[Banco]\r\n"
-    "Caminho = servidor:/dados/BASE.FDB \r\n"
-    "Usuario=\"  sysdba  \"\r\n"
-    "Vazio=\r\n"
-    "Formula=a=b\r\n"
-    ";Senha=comentada\r\n"
-    "Cidade=S\xE3o Paulo\r\n"
-    "\r\n"
-    "[Parametros]\r\n"
-    "Decimais=2\r\n"
-    "Hex=0x1A\r\n"
-    "Ativo=True\r\n"
-    "Inativo=0\r\n"
-    "Valor=1234,5\r\n"
-    "Ponto=1.5\r\n"
-    "Data=05/03/2024\r\n"
-    "Quando=05/03/2024 14:07:09\r\n"
-    "Texto=abc\r\n"
-    "[BANCO]\r\n"
-    "Caminho=segunda\r\n";
+const QByteArray kSample = "; configura\xE7\xE3o da loja\r\n"
+                           "[Banco]\r\n"
+                           "Caminho = servidor:/dados/BASE.FDB \r\n"
+                           "Usuario=\"  sysdba  \"\r\n"
+                           "Vazio=\r\n"
+                           "Formula=a=b\r\n"
+                           ";Senha=comentada\r\n"
+                           "Cidade=S\xE3o Paulo\r\n"
+                           "\r\n"
+                           "[Parametros]\r\n"
+                           "Decimais=2\r\n"
+                           "Hex=0x1A\r\n"
+                           "Ativo=True\r\n"
+                           "Inativo=0\r\n"
+                           "Valor=1234,5\r\n"
+                           "Ponto=1.5\r\n"
+                           "Data=05/03/2024\r\n"
+                           "Quando=05/03/2024 14:07:09\r\n"
+                           "Texto=abc\r\n"
+                           "[BANCO]\r\n"
+                           "Caminho=segunda\r\n";
 } // namespace
 
 TEST_F(RtlIniFiles, ReadsCaseInsensitiveWithDefaults)
 {
     WriteRaw(kSample);
     const TIniFile ini(Path());
-    struct Case { const char *section, *ident, *expected; } cases[] = {
-        {"Banco", "Caminho", "servidor:/dados/BASE.FDB"},   // trimmed around the value
-        {"BANCO", "caminho", "servidor:/dados/BASE.FDB"},   // the first section of that name wins
+    struct Case {
+        const char *section, *ident, *expected;
+    } cases[] = {
+        {"Banco", "Caminho", "servidor:/dados/BASE.FDB"}, // trimmed around the value
+        {"BANCO", "caminho", "servidor:/dados/BASE.FDB"}, // the first section of that name wins
         {" banco ", "CAMINHO", "servidor:/dados/BASE.FDB"},
-        {"Banco", "Usuario", "  sysdba  "},                 // quotes dropped, their content kept
+        {"Banco", "Usuario", "  sysdba  "}, // quotes dropped, their content kept
         {"Banco", "Vazio", ""},
-        {"Banco", "Formula", "a=b"},                        // split at the first '='
-        {"Banco", "Cidade", "São Paulo"},                   // WIN1252 on disk
-        {"Banco", ";Senha", "padrão"},                      // comments are no keys
+        {"Banco", "Formula", "a=b"},      // split at the first '='
+        {"Banco", "Cidade", "São Paulo"}, // WIN1252 on disk
+        {"Banco", ";Senha", "padrão"},    // comments are no keys
         {"Banco", "Senha", "padrão"},
-        {"Banco", "Decimais", "padrão"},                    // keys of another section
+        {"Banco", "Decimais", "padrão"}, // keys of another section
         {"Nada", "Caminho", "padrão"},
     };
     for (const auto &c : cases)
@@ -99,7 +109,7 @@ TEST_F(RtlIniFiles, TypedReads)
     EXPECT_TRUE(ini.ReadBool(Q("Parametros"), Q("Texto"), true));
     EXPECT_FALSE(ini.ReadBool(Q("Parametros"), Q("Falta"), false));
     EXPECT_EQ(ini.ReadFloat(Q("Parametros"), Q("Valor"), 0), 1234.5);
-    EXPECT_EQ(ini.ReadFloat(Q("Parametros"), Q("Ponto"), -1), -1);   // decimal comma only
+    EXPECT_EQ(ini.ReadFloat(Q("Parametros"), Q("Ponto"), -1), -1); // decimal comma only
     EXPECT_EQ(ini.ReadDate(Q("Parametros"), Q("Data"), 0), EncodeDate(2024, 3, 5));
     EXPECT_EQ(ini.ReadDate(Q("Parametros"), Q("Texto"), 9), TDateTime(9));
     EXPECT_EQ(ini.ReadDateTime(Q("Parametros"), Q("Quando"), 0), EncodeDateTime(2024, 3, 5, 14, 7, 9, 0));
@@ -120,7 +130,7 @@ TEST_F(RtlIniFiles, SectionQueries)
     EXPECT_EQ(S(l.Values(Q("usuario"))), "  sysdba  ");
     EXPECT_EQ(l.Count(), 5);
     EXPECT_TRUE(ini.SectionExists(Q("PARAMETROS")));
-    EXPECT_FALSE(ini.SectionExists(Q("SemChaves")));   // a section without keys does not count
+    EXPECT_FALSE(ini.SectionExists(Q("SemChaves"))); // a section without keys does not count
     EXPECT_FALSE(ini.SectionExists(Q("Nada")));
     EXPECT_TRUE(ini.ValueExists(Q("banco"), Q("vazio")));
     EXPECT_FALSE(ini.ValueExists(Q("banco"), Q("Senha")));
@@ -130,9 +140,9 @@ TEST_F(RtlIniFiles, WritesKeepTheRestOfTheFile)
 {
     WriteRaw(kSample);
     TIniFile ini(Path());
-    ini.WriteString(Q("banco"), Q("CAMINHO"), Q("novo:/x.fdb"));   // existing key, other spelling
-    ini.WriteString(Q("Banco"), Q("Porta"), Q("3050"));            // new key in an existing section
-    ini.WriteInteger(Q("Novo"), Q("Numero"), 42);                   // new section
+    ini.WriteString(Q("banco"), Q("CAMINHO"), Q("novo:/x.fdb")); // existing key, other spelling
+    ini.WriteString(Q("Banco"), Q("Porta"), Q("3050"));          // new key in an existing section
+    ini.WriteInteger(Q("Novo"), Q("Numero"), 42);                // new section
     ini.WriteBool(Q("Novo"), Q("Sim"), true);
     ini.WriteFloat(Q("Novo"), Q("Taxa"), 2.5);
     ini.WriteDate(Q("Novo"), Q("Dia"), EncodeDate(2024, 3, 5));
@@ -140,7 +150,7 @@ TEST_F(RtlIniFiles, WritesKeepTheRestOfTheFile)
     const QByteArray expected = QByteArray(kSample)
                                     .replace("Caminho = servidor:/dados/BASE.FDB \r\n", "Caminho=novo:/x.fdb\r\n")
                                     .replace("Cidade=S\xE3o Paulo\r\n", "Cidade=S\xE3o Paulo\r\nPorta=3050\r\n") +
-                                "[Novo]\r\nNumero=42\r\nSim=1\r\nTaxa=2,5\r\nDia=05/03/2024\r\n";
+        "[Novo]\r\nNumero=42\r\nSim=1\r\nTaxa=2,5\r\nDia=05/03/2024\r\n";
     EXPECT_EQ(ReadRaw(), expected);
 
     // another object on the same file sees the writes at once
@@ -150,7 +160,7 @@ TEST_F(RtlIniFiles, WritesKeepTheRestOfTheFile)
 
     ini.DeleteKey(Q("banco"), Q("vazio"));
     EXPECT_FALSE(ini.ValueExists(Q("Banco"), Q("Vazio")));
-    ini.EraseSection(Q("banco"));   // both sections of that name
+    ini.EraseSection(Q("banco")); // both sections of that name
     TStringList sections;
     ini.ReadSections(sections);
     EXPECT_EQ(Items(sections), (V{"Parametros", "Novo"}));
@@ -168,7 +178,8 @@ TEST_F(RtlIniFiles, NewFileAndEncodings)
     TIniFile utf8(Path("utf8.ini"));
     EXPECT_EQ(S(utf8.ReadString(Q("loja"), Q("nome"))), "Açúcar");
     utf8.WriteString(Q("Loja"), Q("Cidade"), Q("Maceió"));
-    EXPECT_EQ(ReadRaw("utf8.ini"), QByteArray("\xEF\xBB\xBF[Loja]\nNome=A\xC3\xA7\xC3\xBA\x63\x61r\nCidade=Macei\xC3\xB3\n"));
+    EXPECT_EQ(ReadRaw("utf8.ini"),
+              QByteArray("\xEF\xBB\xBF[Loja]\nNome=A\xC3\xA7\xC3\xBA\x63\x61r\nCidade=Macei\xC3\xB3\n"));
 }
 
 TEST_F(RtlIniFiles, OtherEncodingsAreReadAndWrittenBackAsTheyCame)
@@ -212,9 +223,9 @@ TEST_F(RtlIniFiles, OtherEncodingsAreReadAndWrittenBackAsTheyCame)
 TEST_F(RtlIniFiles, BytesThatAreNotTextAreNeverRewritten)
 {
     const QByteArray casos[] = {
-        QByteArray::fromHex("fffe5b004c005d000d000a0061003d00310041"),   // UTF-16LE with an odd trailing byte
-        QByteArray::fromHex("fffe5b004c005d000d000a0061003d0031000d000a0000d87800"),   // a lone surrogate
-        QByteArray::fromHex("5b4c5d0d0a613d310d0a00000001"),   // binary tail
+        QByteArray::fromHex("fffe5b004c005d000d000a0061003d00310041"), // UTF-16LE with an odd trailing byte
+        QByteArray::fromHex("fffe5b004c005d000d000a0061003d0031000d000a0000d87800"), // a lone surrogate
+        QByteArray::fromHex("5b4c5d0d0a613d310d0a00000001"),                         // binary tail
     };
     for (const QByteArray &bytes : casos) {
         WriteRaw(bytes, "estranho.ini");
@@ -224,7 +235,8 @@ TEST_F(RtlIniFiles, BytesThatAreNotTextAreNeverRewritten)
             ini.WriteString(Q("L"), Q("b"), Q("2"));
             ADD_FAILURE() << bytes.toHex().toStdString();
         } catch (const EIniFileException &e) {
-            EXPECT_EQ(S(e.Message()), "O arquivo " + S(Path("estranho.ini")) + " não pôde ser lido como texto e não será regravado");
+            EXPECT_EQ(S(e.Message()),
+                      "O arquivo " + S(Path("estranho.ini")) + " não pôde ser lido como texto e não será regravado");
         }
         EXPECT_THROW(ini.DeleteKey(Q("L"), Q("a")), EIniFileException);
         EXPECT_THROW(ini.EraseSection(Q("L")), EIniFileException);
@@ -236,13 +248,15 @@ TEST_F(RtlIniFiles, RefusesWritesThatWouldCorruptOrLoseData)
 {
     WriteRaw(kSample);
     TIniFile ini(Path());
-    struct Case { const char *section, *ident, *value; } cases[] = {
+    struct Case {
+        const char *section, *ident, *value;
+    } cases[] = {
         {"Banco", "Caminho", "a\r\n[Outra]\r\nx=1"},
         {"Banco", "a=b", "1"},
         {"Banco", ";x", "1"},
         {"Banco", "[x]", "1"},
         {"Ban\nco", "x", "1"},
-        {"Banco", "Nome", "Ωmega"},   // no WIN1252 form
+        {"Banco", "Nome", "Ωmega"}, // no WIN1252 form
     };
     for (const auto &c : cases) {
         EXPECT_THROW(ini.WriteString(Q(c.section), Q(c.ident), Q(c.value)), EIniFileException) << c.ident;

@@ -13,17 +13,27 @@
 using namespace Rtl;
 
 namespace {
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const char *s) { return QString::fromUtf8(s); }
+std::string S(const QString &s)
+{
+    return s.toStdString();
+}
+QString Q(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 } // namespace
 
 // ---- strings ----
 
 TEST(RtlSysUtils, CopyClampsLikeTheOriginal)
 {
-    struct Case { const char *s; int index, count; const char *expected; } cases[] = {
-        {"abcdef", 2, 3, "bcd"}, {"abc", 0, 2, "ab"},   {"abc", -5, 2, "ab"}, {"abc", 4, 1, ""},
-        {"abc", 3, 10, "c"},     {"abc", 2, 0, ""},     {"abc", 2, -1, ""},   {"", 1, 1, ""},
+    struct Case {
+        const char *s;
+        int index, count;
+        const char *expected;
+    } cases[] = {
+        {"abcdef", 2, 3, "bcd"},   {"abc", 0, 2, "ab"},  {"abc", -5, 2, "ab"}, {"abc", 4, 1, ""},
+        {"abc", 3, 10, "c"},       {"abc", 2, 0, ""},    {"abc", 2, -1, ""},   {"", 1, 1, ""},
         {"abc", 1, MaxInt, "abc"}, {"ação", 2, 2, "çã"},
     };
     for (const auto &c : cases)
@@ -33,10 +43,13 @@ TEST(RtlSysUtils, CopyClampsLikeTheOriginal)
 
 TEST(RtlSysUtils, PosAndPosEx)
 {
-    struct Case { const char *sub, *s; int offset, pos, posEx; } cases[] = {
-        {"c", "abc", 1, 3, 3}, {"x", "abc", 1, 0, 0},    {"", "abc", 1, 0, 0},  {"abcd", "abc", 1, 0, 0},
-        {"a", "abca", 2, 1, 4}, {"a", "abca", 0, 1, 0}, {"a", "abca", 5, 1, 0}, {"a", "abca", 4, 1, 4},
-        {"bc", "abcbc", 3, 2, 4},
+    struct Case {
+        const char *sub, *s;
+        int offset, pos, posEx;
+    } cases[] = {
+        {"c", "abc", 1, 3, 3},    {"x", "abc", 1, 0, 0},  {"", "abc", 1, 0, 0},
+        {"abcd", "abc", 1, 0, 0}, {"a", "abca", 2, 1, 4}, {"a", "abca", 0, 1, 0},
+        {"a", "abca", 5, 1, 0},   {"a", "abca", 4, 1, 4}, {"bc", "abcbc", 3, 2, 4},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Pos(Q(c.sub), Q(c.s)), c.pos) << c.sub << " in " << c.s;
@@ -46,7 +59,10 @@ TEST(RtlSysUtils, PosAndPosEx)
 
 TEST(RtlSysUtils, DeleteAndInsert)
 {
-    struct Del { int index, count; const char *expected; } dels[] = {
+    struct Del {
+        int index, count;
+        const char *expected;
+    } dels[] = {
         {2, 2, "adef"}, {0, 2, "abcdef"}, {5, 100, "abcd"}, {7, 1, "abcdef"}, {1, 0, "abcdef"}, {6, 1, "abcde"},
     };
     for (const auto &d : dels) {
@@ -54,7 +70,10 @@ TEST(RtlSysUtils, DeleteAndInsert)
         Delete(s, d.index, d.count);
         EXPECT_EQ(S(s), d.expected) << d.index << "," << d.count;
     }
-    struct Ins { int index; const char *expected; } inss[] = {{2, "aXYbc"}, {0, "XYabc"}, {4, "abcXY"}, {10, "abcXY"}};
+    struct Ins {
+        int index;
+        const char *expected;
+    } inss[] = {{2, "aXYbc"}, {0, "XYabc"}, {4, "abcXY"}, {10, "abcXY"}};
     for (const auto &c : inss) {
         QString s = QStringLiteral("abc");
         Insert(QStringLiteral("XY"), s, c.index);
@@ -67,7 +86,7 @@ TEST(RtlSysUtils, TrimAndCase)
     EXPECT_EQ(S(Trim(Q("\t a b \r\n"))), "a b");
     EXPECT_EQ(S(TrimLeft(Q("  a "))), "a ");
     EXPECT_EQ(S(TrimRight(Q("  a \x01"))), "  a");
-    EXPECT_EQ(S(Trim(Q("\u00a0a\u00a0"))), "\u00a0a\u00a0");   // no-break space is not trimmed
+    EXPECT_EQ(S(Trim(Q("\u00a0a\u00a0"))), "\u00a0a\u00a0"); // no-break space is not trimmed
     EXPECT_EQ(S(UpperCase(Q("ação"))), "AçãO");
     EXPECT_EQ(S(LowerCase(Q("AÇÃO"))), "aÇÃo");
     EXPECT_EQ(S(AnsiUpperCase(Q("ação ÿ straße"))), "AÇÃO Ÿ STRAßE");
@@ -80,7 +99,7 @@ TEST(RtlSysUtils, Comparisons)
 {
     EXPECT_EQ(AnsiCompareText(Q("ÁGUA"), Q("água")), 0);
     EXPECT_NE(AnsiCompareText(Q("ação"), Q("acao")), 0);
-    EXPECT_LT(AnsiCompareText(Q("Ábaco"), Q("abelha")), 0);   // accents do not push a word past 'z'
+    EXPECT_LT(AnsiCompareText(Q("Ábaco"), Q("abelha")), 0); // accents do not push a word past 'z'
     EXPECT_LT(AnsiCompareText(Q("abc"), Q("abd")), 0);
     EXPECT_LT(AnsiCompareStr(Q("a"), Q("A")), 0);
     EXPECT_GT(AnsiCompareStr(Q("b"), Q("A")), 0);
@@ -93,7 +112,11 @@ TEST(RtlSysUtils, Comparisons)
 
 TEST(RtlSysUtils, StringReplaceAndQuoting)
 {
-    struct Case { const char *s, *from, *to; TReplaceFlags flags; const char *expected; } cases[] = {
+    struct Case {
+        const char *s, *from, *to;
+        TReplaceFlags flags;
+        const char *expected;
+    } cases[] = {
         {"a.b.c", ".", ",", 0, "a,b.c"},
         {"a.b.c", ".", ",", rfReplaceAll, "a,b,c"},
         {"Abc abc ABC", "abc", "x", rfReplaceAll, "Abc x ABC"},
@@ -121,12 +144,29 @@ TEST(RtlSysUtils, IntegerTexts)
     EXPECT_EQ(S(IntToHex(-1, 2)), "FFFFFFFF");
     EXPECT_EQ(S(IntToHex(qint64(-1), 2)), "FFFFFFFFFFFFFFFF");
 
-    struct Case { const char *s; bool ok; qint64 value; } ints[] = {
-        {"12", true, 12},          {" 12", true, 12},        {"12 ", false, 0},     {"+5", true, 5},
-        {"-5", true, -5},          {"$FF", true, 255},       {"0x1A", true, 26},    {"-$10", true, -16},
-        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483648LL},     {"2147483648", false, 0},
-        {"$FFFFFFFF", true, -1},   {"", false, 0},           {"1.5", false, 0},     {"1,5", false, 0},
-        {"-", false, 0},           {"$", false, 0},          {"12a", false, 0},
+    struct Case {
+        const char *s;
+        bool ok;
+        qint64 value;
+    } ints[] = {
+        {"12", true, 12},
+        {" 12", true, 12},
+        {"12 ", false, 0},
+        {"+5", true, 5},
+        {"-5", true, -5},
+        {"$FF", true, 255},
+        {"0x1A", true, 26},
+        {"-$10", true, -16},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483648LL},
+        {"2147483648", false, 0},
+        {"$FFFFFFFF", true, -1},
+        {"", false, 0},
+        {"1.5", false, 0},
+        {"1,5", false, 0},
+        {"-", false, 0},
+        {"$", false, 0},
+        {"12a", false, 0},
     };
     for (const auto &c : ints) {
         int v = 0;
@@ -150,10 +190,22 @@ TEST(RtlSysUtils, IntegerTexts)
 
 TEST(RtlSysUtils, FloatToStrGeneralForm)
 {
-    struct Case { double v; const char *expected; } cases[] = {
-        {1234.5, "1234,5"}, {0.1 + 0.2, "0,3"},   {1e15, "1E15"},     {123456789012345.0, "123456789012345"},
-        {0.0001, "0,0001"}, {0.00001, "1E-5"},    {-1.5e-10, "-1,5E-10"}, {100, "100"}, {0, "0"}, {-0.0, "0"},
-        {2.0 / 3.0, "0,666666666666667"}, {1e100, "1E100"},
+    struct Case {
+        double v;
+        const char *expected;
+    } cases[] = {
+        {1234.5, "1234,5"},
+        {0.1 + 0.2, "0,3"},
+        {1e15, "1E15"},
+        {123456789012345.0, "123456789012345"},
+        {0.0001, "0,0001"},
+        {0.00001, "1E-5"},
+        {-1.5e-10, "-1,5E-10"},
+        {100, "100"},
+        {0, "0"},
+        {-0.0, "0"},
+        {2.0 / 3.0, "0,666666666666667"},
+        {1e100, "1E100"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(S(FloatToStr(c.v)), c.expected) << c.v;
@@ -168,12 +220,16 @@ TEST(RtlSysUtils, FloatToStrGeneralForm)
 
 TEST(RtlSysUtils, StrToFloat)
 {
-    struct Case { const char *s; bool ok; double value; } cases[] = {
-        {"1,5", true, 1.5},    {" -1,5 ", true, -1.5}, {"1.5", false, 0},   {"1e3", true, 1000},
-        {"1,5E-2", true, 0.015}, {",5", true, 0.5},   {"5,", true, 5},     {",", false, 0},
-        {"", false, 0},        {"abc", false, 0},     {"1.234,5", false, 0}, {"1e", false, 0},
-        {"1e400", false, 0},   {"1e-400", true, 0},   {"+2", true, 2},      {"0,1", true, 0.1},
-        {"2,675", true, 2.675}, {"1 5", false, 0},
+    struct Case {
+        const char *s;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"1,5", true, 1.5},      {" -1,5 ", true, -1.5}, {"1.5", false, 0},     {"1e3", true, 1000},
+        {"1,5E-2", true, 0.015}, {",5", true, 0.5},      {"5,", true, 5},       {",", false, 0},
+        {"", false, 0},          {"abc", false, 0},      {"1.234,5", false, 0}, {"1e", false, 0},
+        {"1e400", false, 0},     {"1e-400", true, 0},    {"+2", true, 2},       {"0,1", true, 0.1},
+        {"2,675", true, 2.675},  {"1 5", false, 0},
     };
     for (const auto &c : cases) {
         double v = -1;
@@ -193,10 +249,22 @@ TEST(RtlSysUtils, StrToFloat)
 
 TEST(RtlSysUtils, CurrencyTexts)
 {
-    struct Case { const char *s; bool ok; qint64 raw; } cases[] = {
-        {"1,23456", true, 12346}, {"1,23455", true, 12346}, {"1,23445", true, 12344}, {"-1,5", true, -15000},
-        {"0,00005", true, 0},     {"0,00006", true, 1},     {"922337203685477,5807", true, 9223372036854775807LL},
-        {"922337203685478", false, 0}, {"1,5E2", true, 1500000}, {"x", false, 0}, {"", false, 0},
+    struct Case {
+        const char *s;
+        bool ok;
+        qint64 raw;
+    } cases[] = {
+        {"1,23456", true, 12346},
+        {"1,23455", true, 12346},
+        {"1,23445", true, 12344},
+        {"-1,5", true, -15000},
+        {"0,00005", true, 0},
+        {"0,00006", true, 1},
+        {"922337203685477,5807", true, 9223372036854775807LL},
+        {"922337203685478", false, 0},
+        {"1,5E2", true, 1500000},
+        {"x", false, 0},
+        {"", false, 0},
         {"0,000001", true, 0},
     };
     for (const auto &c : cases) {
@@ -214,35 +282,73 @@ TEST(RtlSysUtils, CurrencyTexts)
 TEST(RtlSysUtils, FormatFloatMasks)
 {
     const double nan = std::nan("");
-    struct Case { const char *mask; double v; const char *expected; } cases[] = {
+    struct Case {
+        const char *mask;
+        double v;
+        const char *expected;
+    } cases[] = {
         // rounding half away from zero on the decimal form
-        {"0.00", 2.675, "2,68"},      {"0.00", -2.675, "-2,68"},   {"0.00", 1.005, "1,01"},
-        {"0.00", 1.0049999999999997, "1,00"}, {"0.00", 0.125, "0,13"}, {"0", 2.5, "3"}, {"0", -2.5, "-3"},
-        {"0", 0.5, "1"},              {"0", 1.5, "2"},             {"0.000", 0.0005, "0,001"},
-        {"0.0", 0.05, "0,1"},         {"0.00", 2.5, "2,50"},
+        {"0.00", 2.675, "2,68"},
+        {"0.00", -2.675, "-2,68"},
+        {"0.00", 1.005, "1,01"},
+        {"0.00", 1.0049999999999997, "1,00"},
+        {"0.00", 0.125, "0,13"},
+        {"0", 2.5, "3"},
+        {"0", -2.5, "-3"},
+        {"0", 0.5, "1"},
+        {"0", 1.5, "2"},
+        {"0.000", 0.0005, "0,001"},
+        {"0.0", 0.05, "0,1"},
+        {"0.00", 2.5, "2,50"},
         // thousands
-        {"#,##0.00", 1234567.891, "1.234.567,89"}, {"#,##0.00", 0, "0,00"}, {"#,##0.00", -1234.5, "-1.234,50"},
-        {"#,##0", 999.5, "1.000"},    {"###,###,###,###0.00", 1234.5, "1.234,50"},
-        {"#,##0.00", 999999.995, "1.000.000,00"}, {"#,##0", 123, "123"}, {"#,##0", 1e15, "1.000.000.000.000.000"},
+        {"#,##0.00", 1234567.891, "1.234.567,89"},
+        {"#,##0.00", 0, "0,00"},
+        {"#,##0.00", -1234.5, "-1.234,50"},
+        {"#,##0", 999.5, "1.000"},
+        {"###,###,###,###0.00", 1234.5, "1.234,50"},
+        {"#,##0.00", 999999.995, "1.000.000,00"},
+        {"#,##0", 123, "123"},
+        {"#,##0", 1e15, "1.000.000.000.000.000"},
         // optional and forced digits
-        {"#", 0, ""},                 {"#.##", 0.5, ",5"},         {"0.##", 5, "5"},   {"0.##", 5.1, "5,1"},
-        {"0.0#", 1, "1,0"},           {"00000", 123, "00123"},     {".00", 5.5, "5,50"}, {"#0.#", 0.04, "0"},
-        {"0", 12345, "12345"},        {"0.00", 1234.5, "1234,50"},
+        {"#", 0, ""},
+        {"#.##", 0.5, ",5"},
+        {"0.##", 5, "5"},
+        {"0.##", 5.1, "5,1"},
+        {"0.0#", 1, "1,0"},
+        {"00000", 123, "00123"},
+        {".00", 5.5, "5,50"},
+        {"#0.#", 0.04, "0"},
+        {"0", 12345, "12345"},
+        {"0.00", 1234.5, "1234,50"},
         // literal text and digits spread over it
         {"00000-000", 12345678, "12345-678"},
         {"000\".\"000\".\"000\"-\"00", 12345678901.0, "123.456.789-01"},
-        {"\"R$ \"#,##0.00", 1234.5, "R$ 1.234,50"}, {"\"R$ \"#,##0.00", -5, "-R$ 5,00"},
-        {"'Total: '0.0' kg'", 3.25, "Total: 3,3 kg"}, {"0%", 50, "50%"},
+        {"\"R$ \"#,##0.00", 1234.5, "R$ 1.234,50"},
+        {"\"R$ \"#,##0.00", -5, "-R$ 5,00"},
+        {"'Total: '0.0' kg'", 3.25, "Total: 3,3 kg"},
+        {"0%", 50, "50%"},
         // sections
-        {"0.00;(0.00)", -5, "(5,00)"},  {"0.00;(0.00)", 5, "5,00"},   {"0.00;(0.00);\"zero\"", 0, "zero"},
-        {"0.00;(0.00);\"zero\"", -0.001, "zero"}, {"0.00;(0.00);\"zero\"", 0.001, "zero"},
-        {"0.00;(0.00)", -0.001, "0,00"}, {"0.00", -0.001, "0,00"},    {"0.00;;\"zero\"", -5, "-5,00"},
-        {"0.00;;\"zero\"", 0, "zero"},  {"\"a;b\"0", 1, "a;b1"},
+        {"0.00;(0.00)", -5, "(5,00)"},
+        {"0.00;(0.00)", 5, "5,00"},
+        {"0.00;(0.00);\"zero\"", 0, "zero"},
+        {"0.00;(0.00);\"zero\"", -0.001, "zero"},
+        {"0.00;(0.00);\"zero\"", 0.001, "zero"},
+        {"0.00;(0.00)", -0.001, "0,00"},
+        {"0.00", -0.001, "0,00"},
+        {"0.00;;\"zero\"", -5, "-5,00"},
+        {"0.00;;\"zero\"", 0, "zero"},
+        {"\"a;b\"0", 1, "a;b1"},
         // scientific
-        {"0.00E+00", 12345, "1,23E+04"}, {"0.00E+00", 0.00012345, "1,23E-04"}, {"0.00E-00", 12345, "1,23E04"},
-        {"0.###E+0", 1234567, "1,235E+6"}, {"0.00E+00", 0, "0,00E+00"}, {"0.00e-0", -0.5, "-5,00e-1"},
+        {"0.00E+00", 12345, "1,23E+04"},
+        {"0.00E+00", 0.00012345, "1,23E-04"},
+        {"0.00E-00", 12345, "1,23E04"},
+        {"0.###E+0", 1234567, "1,235E+6"},
+        {"0.00E+00", 0, "0,00E+00"},
+        {"0.00e-0", -0.5, "-5,00e-1"},
         // general form for an empty mask or a value with more than 18 integer digits
-        {"", 1234.5, "1234,5"},        {"0.00", 1e20, "1E20"},     {"0.00", nan, "NAN"},
+        {"", 1234.5, "1234,5"},
+        {"0.00", 1e20, "1E20"},
+        {"0.00", nan, "NAN"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(S(FormatFloat(Q(c.mask), c.v)), c.expected) << c.mask << " " << c.v;
@@ -251,9 +357,16 @@ TEST(RtlSysUtils, FormatFloatMasks)
 
 TEST(RtlSysUtils, FormatCurrUsesTheExactValue)
 {
-    struct Case { const char *mask; qint64 raw; const char *expected; } cases[] = {
-        {"#,##0.00", 12345650, "1.234,57"}, {"0.00", -50, "-0,01"}, {"0.00", -49, "0,00"},
-        {"0.0000", 1, "0,0001"},            {"#,##0.00", 9223372036854775807LL, "922.337.203.685.477,58"},
+    struct Case {
+        const char *mask;
+        qint64 raw;
+        const char *expected;
+    } cases[] = {
+        {"#,##0.00", 12345650, "1.234,57"},
+        {"0.00", -50, "-0,01"},
+        {"0.00", -49, "0,00"},
+        {"0.0000", 1, "0,0001"},
+        {"#,##0.00", 9223372036854775807LL, "922.337.203.685.477,58"},
         {"0.00;-0.00;\"-\"", 0, "-"},
     };
     for (const auto &c : cases)
@@ -264,21 +377,42 @@ TEST(RtlSysUtils, FormatCurrUsesTheExactValue)
 
 TEST(RtlSysUtils, FormatSpecifiers)
 {
-    struct Case { const char *fmt; std::initializer_list<TVarRec> args; const char *expected; };
+    struct Case {
+        const char *fmt;
+        std::initializer_list<TVarRec> args;
+        const char *expected;
+    };
     const Case cases[] = {
         {"%s Log%s%s.txt", {"a", QStringLiteral("b"), QLatin1Char('c')}, "a Logbc.txt"},
-        {"%d", {42}, "42"},            {"%5d", {42}, "   42"},     {"%-5d|", {42}, "42   |"},
-        {"%.4d", {-42}, "-0042"},      {"%d", {qint64(9000000000)}, "9000000000"},
-        {"%1:s %0:s", {"a", "b"}, "b a"}, {"%1:s %s", {"a", "b", "c"}, "b c"}, {"%0:s-%0:s", {"x"}, "x-x"},
-        {"%x", {255}, "FF"},           {"%.4x", {255}, "00FF"},    {"%x", {-1}, "FFFFFFFF"},
+        {"%d", {42}, "42"},
+        {"%5d", {42}, "   42"},
+        {"%-5d|", {42}, "42   |"},
+        {"%.4d", {-42}, "-0042"},
+        {"%d", {qint64(9000000000)}, "9000000000"},
+        {"%1:s %0:s", {"a", "b"}, "b a"},
+        {"%1:s %s", {"a", "b", "c"}, "b c"},
+        {"%0:s-%0:s", {"x"}, "x-x"},
+        {"%x", {255}, "FF"},
+        {"%.4x", {255}, "00FF"},
+        {"%x", {-1}, "FFFFFFFF"},
         {"%u", {-1}, "4294967295"},
-        {"%f", {1234.5}, "1234,50"},   {"%.3f", {2.0005}, "2,001"}, {"%.0f", {2.5}, "3"},
-        {"%n", {1234567.891}, "1.234.567,89"}, {"%m", {1234.5}, "R$ 1.234,50"}, {"%m", {-1234.5}, "-R$ 1.234,50"},
-        {"%e", {1234.5}, "1,23450000000000E+003"}, {"%.3e", {1234.5}, "1,23E+003"},
-        {"%g", {1234.5}, "1234,5"},    {"%g", {0.1 + 0.2}, "0,3"},
-        {"%*d", {5, 42}, "   42"},     {"%-*.*f|", {8, 1, 3.14159}, "3,1     |"},
-        {"100%%", {}, "100%"},         {"%.2s", {"abcdef"}, "ab"}, {"%5s", {"ab"}, "   ab"},
-        {"%.2f", {Currency(1.5)}, "1,50"}, {"%s", {Q("ação")}, "ação"},
+        {"%f", {1234.5}, "1234,50"},
+        {"%.3f", {2.0005}, "2,001"},
+        {"%.0f", {2.5}, "3"},
+        {"%n", {1234567.891}, "1.234.567,89"},
+        {"%m", {1234.5}, "R$ 1.234,50"},
+        {"%m", {-1234.5}, "-R$ 1.234,50"},
+        {"%e", {1234.5}, "1,23450000000000E+003"},
+        {"%.3e", {1234.5}, "1,23E+003"},
+        {"%g", {1234.5}, "1234,5"},
+        {"%g", {0.1 + 0.2}, "0,3"},
+        {"%*d", {5, 42}, "   42"},
+        {"%-*.*f|", {8, 1, 3.14159}, "3,1     |"},
+        {"100%%", {}, "100%"},
+        {"%.2s", {"abcdef"}, "ab"},
+        {"%5s", {"ab"}, "   ab"},
+        {"%.2f", {Currency(1.5)}, "1,50"},
+        {"%s", {Q("ação")}, "ação"},
         {"%.1f", {TDateTime(1.25)}, "1,3"},
     };
     for (const auto &c : cases)
@@ -290,7 +424,11 @@ TEST(RtlSysUtils, FormatSpecifiers)
 
 TEST(RtlSysUtils, FormatRejectsWrongArguments)
 {
-    struct Case { const char *fmt; std::initializer_list<TVarRec> args; const char *message; };
+    struct Case {
+        const char *fmt;
+        std::initializer_list<TVarRec> args;
+        const char *message;
+    };
     const Case cases[] = {
         {"%d", {"x"}, "Formato '%d' inválido ou incompatível com o argumento"},
         {"%d %d", {1}, "Nenhum argumento para o formato '%d %d'"},
@@ -315,24 +453,46 @@ TEST(RtlSysUtils, FormatRejectsWrongArguments)
 
 TEST(RtlSysUtils, FormatDateTimeMasks)
 {
-    const TDateTime dt = EncodeDateTime(2024, 3, 5, 14, 7, 9, 45);   // a Tuesday
+    const TDateTime dt = EncodeDateTime(2024, 3, 5, 14, 7, 9, 45); // a Tuesday
     const TDateTime morning = EncodeDateTime(2024, 12, 25, 0, 5, 0, 0);
     const TDateTime midnight = EncodeDate(2024, 3, 5);
-    struct Case { const char *mask; TDateTime v; const char *expected; } cases[] = {
-        {"dd/mm/yyyy", dt, "05/03/2024"},   {"d/m/yy", dt, "5/3/24"},          {"hh:nn:ss", dt, "14:07:09"},
-        {"hh:mm", dt, "14:07"},             {"h:m:s", dt, "14:7:9"},           {"hh:mm:ss.zzz", dt, "14:07:09.045"},
-        {"z", dt, "45"},                    {"ddd dddd", dt, "ter terça-feira"}, {"mmm mmmm", dt, "mar março"},
+    struct Case {
+        const char *mask;
+        TDateTime v;
+        const char *expected;
+    } cases[] = {
+        {"dd/mm/yyyy", dt, "05/03/2024"},
+        {"d/m/yy", dt, "5/3/24"},
+        {"hh:nn:ss", dt, "14:07:09"},
+        {"hh:mm", dt, "14:07"},
+        {"h:m:s", dt, "14:7:9"},
+        {"hh:mm:ss.zzz", dt, "14:07:09.045"},
+        {"z", dt, "45"},
+        {"ddd dddd", dt, "ter terça-feira"},
+        {"mmm mmmm", dt, "mar março"},
         {"DD \"de\" MMMM \"de\" YYYY", dt, "05 de março de 2024"},
-        {"c", dt, "05/03/2024 14:07:09"},   {"c", midnight, "05/03/2024"},     {"", dt, "05/03/2024 14:07:09"},
-        {"ddddd", dt, "05/03/2024"},        {"dddddd", dt, "terça-feira, 5 de março de 2024"},
-        {"t", dt, "14:07"},                 {"tt", dt, "14:07:09"},
-        {"h:nn am/pm", dt, "2:07 pm"},      {"hh:nn AM/PM", morning, "12:05 AM"}, {"h a/p", dt, "2 p"},
+        {"c", dt, "05/03/2024 14:07:09"},
+        {"c", midnight, "05/03/2024"},
+        {"", dt, "05/03/2024 14:07:09"},
+        {"ddddd", dt, "05/03/2024"},
+        {"dddddd", dt, "terça-feira, 5 de março de 2024"},
+        {"t", dt, "14:07"},
+        {"tt", dt, "14:07:09"},
+        {"h:nn am/pm", dt, "2:07 pm"},
+        {"hh:nn AM/PM", morning, "12:05 AM"},
+        {"h a/p", dt, "2 p"},
         {"h ampm", morning, "12 AM"},
-        {"yyyymmdd", dt, "20240305"},       {"yyyymmddhhnnss", dt, "20240305140709"},
-        {"yyyy-mm-dd'T'hh:nn:ss", dt, "2024-03-05T14:07:09"}, {"mm/yyyy", dt, "03/2024"},
-        {"hh'h'mm", dt, "14h07"},           {"hh:nn dd/mm", dt, "14:07 05/03"}, {"dd/mm hh:mm", dt, "05/03 14:07"},
-        {"ddd", morning, "qua"},            {"dddd", EncodeDate(2024, 3, 9), "sábado"},
-        {"mmmm", EncodeDate(2024, 2, 1), "fevereiro"}, {"yyyy", EncodeDate(99, 1, 1), "0099"},
+        {"yyyymmdd", dt, "20240305"},
+        {"yyyymmddhhnnss", dt, "20240305140709"},
+        {"yyyy-mm-dd'T'hh:nn:ss", dt, "2024-03-05T14:07:09"},
+        {"mm/yyyy", dt, "03/2024"},
+        {"hh'h'mm", dt, "14h07"},
+        {"hh:nn dd/mm", dt, "14:07 05/03"},
+        {"dd/mm hh:mm", dt, "05/03 14:07"},
+        {"ddd", morning, "qua"},
+        {"dddd", EncodeDate(2024, 3, 9), "sábado"},
+        {"mmmm", EncodeDate(2024, 2, 1), "fevereiro"},
+        {"yyyy", EncodeDate(99, 1, 1), "0099"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(S(FormatDateTime(Q(c.mask), c.v)), c.expected) << c.mask;
@@ -350,7 +510,7 @@ TEST(RtlSysUtils, ReadingDatesAndTimes)
     EXPECT_EQ(StrToDate(Q("5/3/24")), EncodeDate(2024, 3, 5));
     EXPECT_EQ(StrToDate(Q("5/3")), EncodeDate(year, 3, 5));
     EXPECT_EQ(StrToDate(Q("1/1/") + QString::number((year + 60) % 100).rightJustified(2, QLatin1Char('0'))),
-              EncodeDate((year + 60) - 100, 1, 1));   // beyond the 50-year window: last century
+              EncodeDate((year + 60) - 100, 1, 1)); // beyond the 50-year window: last century
     EXPECT_EQ(StrToTime(Q("14:07")), EncodeTime(14, 7, 0, 0));
     EXPECT_EQ(StrToTime(Q("14:07:09,5")), EncodeTime(14, 7, 9, 500));
     EXPECT_EQ(StrToTime(Q("2:07 PM")), EncodeTime(14, 7, 0, 0));
@@ -384,7 +544,9 @@ TEST(RtlSysUtils, ReadingDatesAndTimes)
 
 TEST(RtlSysUtils, PathParts)
 {
-    struct Case { const char *name, *path, *dir, *file, *ext, *changed; } cases[] = {
+    struct Case {
+        const char *name, *path, *dir, *file, *ext, *changed;
+    } cases[] = {
         {"/a/b/c.txt", "/a/b/", "/a/b", "c.txt", ".txt", "/a/b/c.bak"},
         {"c.tar.gz", "", "", "c.tar.gz", ".gz", "c.tar.bak"},
         {"/a.d/file", "/a.d/", "/a.d", "file", "", "/a.d/file.bak"},
@@ -416,7 +578,7 @@ TEST(RtlSysUtils, FilesAndFolders)
     EXPECT_FALSE(DirectoryExists(dir));
     EXPECT_TRUE(ForceDirectories(dir));
     EXPECT_TRUE(DirectoryExists(dir));
-    EXPECT_TRUE(ForceDirectories(dir));   // already there
+    EXPECT_TRUE(ForceDirectories(dir)); // already there
     EXPECT_FALSE(FileExists(dir));
     EXPECT_THROW(ForceDirectories(QString()), EInOutError);
 

@@ -11,7 +11,9 @@
 namespace {
 
 // What the database client library does: a handler of its own that keeps the process going.
-void ignoraComoABiblioteca(int) {}
+void ignoraComoABiblioteca(int)
+{
+}
 
 TEST(SignalsTest, BusyProgramEndsWithinSecondsAfterItsLastWords)
 {
@@ -21,11 +23,13 @@ TEST(SignalsTest, BusyProgramEndsWithinSecondsAfterItsLastWords)
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            Os::EncerraPorSinal([&marca](int recebido) {
-                QFile f(QFile::decodeName(marca));
-                if (f.open(QIODevice::WriteOnly))
-                    f.write(QByteArray::number(recebido));
-            }, 300);
+            Os::EncerraPorSinal(
+                [&marca](int recebido) {
+                    QFile f(QFile::decodeName(marca));
+                    if (f.open(QIODevice::WriteOnly))
+                        f.write(QByteArray::number(recebido));
+                },
+                300);
             struct sigaction acao = {};
             acao.sa_handler = ignoraComoABiblioteca;
             sigaction(SIGTERM, &acao, nullptr);

@@ -12,20 +12,34 @@ struct TNome {
     const char *Nome;
 };
 
-constexpr TColor sis(int n) { return static_cast<TColor>(0xFF000000u | static_cast<unsigned>(n)); }
+constexpr TColor sis(int n)
+{
+    return static_cast<TColor>(0xFF000000u | static_cast<unsigned>(n));
+}
 
 const std::array<TNome, 45> kNomes{{
-    {0x000000, "clBlack"},     {0x000080, "clMaroon"},     {0x008000, "clGreen"},       {0x008080, "clOlive"},
-    {0x800000, "clNavy"},      {0x800080, "clPurple"},     {0x808000, "clTeal"},        {0x808080, "clGray"},
-    {0xC0C0C0, "clSilver"},    {0x0000FF, "clRed"},        {0x00FF00, "clLime"},        {0x00FFFF, "clYellow"},
-    {0xFF0000, "clBlue"},      {0xFF00FF, "clFuchsia"},    {0xFFFF00, "clAqua"},        {0xFFFFFF, "clWhite"},
-    {0xC0DCC0, "clMoneyGreen"}, {0xF0CAA6, "clSkyBlue"},   {0xF0FBFF, "clCream"},       {0xA4A0A0, "clMedGray"},
-    {sis(0), "clScrollBar"},   {sis(1), "clBackground"},   {sis(2), "clActiveCaption"}, {sis(3), "clInactiveCaption"},
-    {sis(4), "clMenu"},        {sis(5), "clWindow"},       {sis(6), "clWindowFrame"},   {sis(7), "clMenuText"},
-    {sis(8), "clWindowText"},  {sis(9), "clCaptionText"},  {sis(10), "clActiveBorder"}, {sis(11), "clInactiveBorder"},
-    {sis(12), "clAppWorkSpace"}, {sis(13), "clHighlight"}, {sis(14), "clHighlightText"}, {sis(15), "clBtnFace"},
-    {sis(16), "clBtnShadow"},  {sis(17), "clGrayText"},    {sis(18), "clBtnText"},      {sis(19), "clInactiveCaptionText"},
-    {sis(20), "clBtnHighlight"}, {sis(21), "cl3DDkShadow"}, {sis(22), "cl3DLight"},     {sis(23), "clInfoText"},
+    {0x000000, "clBlack"},        {0x000080, "clMaroon"},
+    {0x008000, "clGreen"},        {0x008080, "clOlive"},
+    {0x800000, "clNavy"},         {0x800080, "clPurple"},
+    {0x808000, "clTeal"},         {0x808080, "clGray"},
+    {0xC0C0C0, "clSilver"},       {0x0000FF, "clRed"},
+    {0x00FF00, "clLime"},         {0x00FFFF, "clYellow"},
+    {0xFF0000, "clBlue"},         {0xFF00FF, "clFuchsia"},
+    {0xFFFF00, "clAqua"},         {0xFFFFFF, "clWhite"},
+    {0xC0DCC0, "clMoneyGreen"},   {0xF0CAA6, "clSkyBlue"},
+    {0xF0FBFF, "clCream"},        {0xA4A0A0, "clMedGray"},
+    {sis(0), "clScrollBar"},      {sis(1), "clBackground"},
+    {sis(2), "clActiveCaption"},  {sis(3), "clInactiveCaption"},
+    {sis(4), "clMenu"},           {sis(5), "clWindow"},
+    {sis(6), "clWindowFrame"},    {sis(7), "clMenuText"},
+    {sis(8), "clWindowText"},     {sis(9), "clCaptionText"},
+    {sis(10), "clActiveBorder"},  {sis(11), "clInactiveBorder"},
+    {sis(12), "clAppWorkSpace"},  {sis(13), "clHighlight"},
+    {sis(14), "clHighlightText"}, {sis(15), "clBtnFace"},
+    {sis(16), "clBtnShadow"},     {sis(17), "clGrayText"},
+    {sis(18), "clBtnText"},       {sis(19), "clInactiveCaptionText"},
+    {sis(20), "clBtnHighlight"},  {sis(21), "cl3DDkShadow"},
+    {sis(22), "cl3DLight"},       {sis(23), "clInfoText"},
     {sis(24), "clInfoBk"},
 }};
 
@@ -77,7 +91,8 @@ QColor ColorToQColor(TColor Color, const QPalette &palette)
     if ((v & 0xFF000000u) == 0xFF000000u) {
         switch (v & 0xFFu) {
         case 5: return palette.color(QPalette::Base);
-        case 7: case 8: return palette.color(QPalette::WindowText);
+        case 7:
+        case 8: return palette.color(QPalette::WindowText);
         case 13: return palette.color(QPalette::Highlight);
         case 14: return palette.color(QPalette::HighlightedText);
         case 15: return palette.color(QPalette::Button);

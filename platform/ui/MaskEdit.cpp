@@ -8,7 +8,10 @@ namespace {
 const char *const kSemLiterais = "plovantMascaraSemLiterais";
 
 // Qt's mask characters that take input; anything else (not escaped) is a literal.
-bool Entrada(QChar c) { return QStringLiteral("AaNnXx90DdHhBb#").contains(c); }
+bool Entrada(QChar c)
+{
+    return QStringLiteral("AaNnXx90DdHhBb#").contains(c);
+}
 } // namespace
 
 void DefineMascara(QLineEdit &Edit, const QString &Mascara)
@@ -55,7 +58,7 @@ QString ValorEdit(const QLineEdit &Edit)
     bool escapado = false;
     for (const QChar c : mascara) {
         if (!escapado && (c == u'>' || c == u'<' || c == u'!' || c == u'[' || c == u']' || c == u'{' || c == u'}'))
-            continue;   // case and grouping markers take no place
+            continue; // case and grouping markers take no place
         if (!escapado && c == u'\\') {
             escapado = true;
             continue;

@@ -18,7 +18,7 @@ namespace {
 struct TButtonInfo {
     TMsgDlgBtn Button;
     int Result;
-    const char *Caption;   // UTF-8
+    const char *Caption; // UTF-8
     QMessageBox::ButtonRole Role;
 };
 
@@ -167,8 +167,8 @@ int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, TM
         if (QThread::currentThread() == app->thread())
             reply = ShowMessageBox(d);
         else
-            QMetaObject::invokeMethod(app, [&d] { return ShowMessageBox(d); }, Qt::BlockingQueuedConnection,
-                                      &reply);
+            QMetaObject::invokeMethod(
+                app, [&d] { return ShowMessageBox(d); }, Qt::BlockingQueuedConnection, &reply);
     } else {
         reply = UnattendedReply(buttons);
     }
@@ -191,8 +191,7 @@ struct TScriptedAnswerer::TState {
     std::vector<TDialog> Dialogs;
 };
 
-TScriptedAnswerer::TScriptedAnswerer(std::initializer_list<int> replies)
-    : FState(std::make_shared<TState>())
+TScriptedAnswerer::TScriptedAnswerer(std::initializer_list<int> replies) : FState(std::make_shared<TState>())
 {
     FState->Replies.assign(replies.begin(), replies.end());
     // The answerer keeps the state alive, so a dialog still running when this object goes is safe.

@@ -93,10 +93,10 @@ public:
     void Push(int reply);
     void setDefaultReply(int reply);
 
-    std::vector<TDialog> Dialogs() const;   // every dialog so far, with the reply given
+    std::vector<TDialog> Dialogs() const; // every dialog so far, with the reply given
     int Count() const;
-    QString LastText() const;               // empty when none was asked
-    void Clear();                           // forgets the recorded dialogs
+    QString LastText() const; // empty when none was asked
+    void Clear();             // forgets the recorded dialogs
 
 private:
     struct TState;

@@ -38,8 +38,9 @@ int mostraDataServidor()
         return 1;
     }
     const Rtl::TDateTime data = conexao.DataServidor();
-    escreve(stdout, QStringLiteral("Data e hora do servidor: %1 %2")
-                        .arg(data.ToQDate().toString(QStringLiteral("dd/MM/yyyy")), conexao.HoraServidor()));
+    escreve(stdout,
+            QStringLiteral("Data e hora do servidor: %1 %2")
+                .arg(data.ToQDate().toString(QStringLiteral("dd/MM/yyyy")), conexao.HoraServidor()));
     return 0;
 }
 
@@ -64,9 +65,10 @@ int main(int argc, char **argv)
 {
     Os::EncerraPorSinal([](int sinal) {
         auto &log = Util::LogArquivo::RetornaLogArquivo();
-        log.Alerta(QString(), QStringLiteral("Programa encerrado pelo sinal %1 (%2).")
-                                  .arg(sinal)
-                                  .arg(QString::fromLocal8Bit(strsignal(sinal))));
+        log.Alerta(QString(),
+                   QStringLiteral("Programa encerrado pelo sinal %1 (%2).")
+                       .arg(sinal)
+                       .arg(QString::fromLocal8Bit(strsignal(sinal))));
         log.Flush();
     });
     bool visualizar = false;

@@ -108,7 +108,7 @@ bool ExtraiRequisicao(QByteArray &buffer, THttpRequest &req)
 
 struct THttpTestServer::TImpl {
     QThread Thread;
-    std::unique_ptr<QObject> Context;   // lives on Thread; parent of the server and its sockets
+    std::unique_ptr<QObject> Context; // lives on Thread; parent of the server and its sockets
     quint16 Port = 0;
 
     mutable std::mutex Lock;
@@ -128,17 +128,13 @@ struct THttpTestServer::TImpl {
         Chegou.notify_all();
         const THttpResponse resp = handler ? handler(req) : THttpResponse::Text(200, {}, {});
         switch (resp.Kind) {
-        case THttpResponse::Stall:
-            return;   // keeps the connection open, says nothing
-        case THttpResponse::Close:
-            socket->abort();
-            return;
+        case THttpResponse::Stall: return; // keeps the connection open, says nothing
+        case THttpResponse::Close: socket->abort(); return;
         case THttpResponse::Raw:
             socket->write(resp.Body);
             socket->disconnectFromHost();
             return;
-        case THttpResponse::Normal:
-            break;
+        case THttpResponse::Normal: break;
         }
         QByteArray saida = "HTTP/1.1 " + QByteArray::number(resp.Status) + ' ' + Reason(resp.Status) + "\r\n";
         for (const auto &h : resp.Headers)
@@ -163,7 +159,7 @@ struct THttpTestServer::TImpl {
                     *buffer += socket->readAll();
                     THttpRequest req;
                     if (!*respondida && ExtraiRequisicao(*buffer, req)) {
-                        *respondida = true;   // one request per connection
+                        *respondida = true; // one request per connection
                         Responde(socket, req);
                     }
                 });
@@ -172,8 +168,7 @@ struct THttpTestServer::TImpl {
     }
 };
 
-THttpTestServer::THttpTestServer(THandler handler)
-    : d(std::make_unique<TImpl>())
+THttpTestServer::THttpTestServer(THandler handler) : d(std::make_unique<TImpl>())
 {
     // The widget application: a plain core application made first would break widget tests of the same run.
     EnsureApplication(true);
@@ -181,7 +176,8 @@ THttpTestServer::THttpTestServer(THandler handler)
     d->Context = std::make_unique<QObject>();
     d->Context->moveToThread(&d->Thread);
     d->Thread.start();
-    QMetaObject::invokeMethod(d->Context.get(), [this] { d->Inicia(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        d->Context.get(), [this] { d->Inicia(); }, Qt::BlockingQueuedConnection);
     if (d->Port == 0) {
         d->Thread.quit();
         d->Thread.wait();
@@ -192,8 +188,8 @@ THttpTestServer::THttpTestServer(THandler handler)
 THttpTestServer::~THttpTestServer()
 {
     QObject *context = d->Context.get();
-    QMetaObject::invokeMethod(context, [context] { qDeleteAll(context->children()); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        context, [context] { qDeleteAll(context->children()); }, Qt::BlockingQueuedConnection);
     d->Thread.quit();
     d->Thread.wait();
 }
@@ -230,7 +226,7 @@ quint16 ClosedPort()
 {
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();   // closed when `s` goes
+    return s.serverPort(); // closed when `s` goes
 }
 
 TLinkTestServer::TLinkTestServer(const QByteArray &redirectTo)

@@ -20,9 +20,9 @@ namespace TestSupport {
 
 struct THttpRequest {
     QByteArray Method;
-    QByteArray Target;   // path and query as sent
-    QByteArray Path;     // before "?"
-    QByteArray Query;    // after "?", without it
+    QByteArray Target; // path and query as sent
+    QByteArray Path;   // before "?"
+    QByteArray Query;  // after "?", without it
     QList<QPair<QByteArray, QByteArray>> Headers;
     QByteArray Body;
 
@@ -35,7 +35,7 @@ struct THttpResponse {
     TKind Kind = Normal;
     int Status = 200;
     QList<QPair<QByteArray, QByteArray>> Headers;
-    QByteArray Body;     // for Raw: the bytes sent as they are, then the connection is closed
+    QByteArray Body; // for Raw: the bytes sent as they are, then the connection is closed
 
     static THttpResponse Text(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
     static THttpResponse Json(int status, const QByteArray &body);
@@ -56,7 +56,7 @@ public:
     THttpTestServer &operator=(const THttpTestServer &) = delete;
 
     quint16 Port() const;
-    QString Url() const;   // "http://127.0.0.1:PORT"
+    QString Url() const; // "http://127.0.0.1:PORT"
 
     void setHandler(THandler handler);
 
@@ -78,8 +78,8 @@ quint16 ClosedPort();
 class TLinkTestServer {
 public:
     explicit TLinkTestServer(const QByteArray &redirectTo = "/ok");
-    QString Url(const char *path) const;       // "http://127.0.0.1:PORT" and the path
-    QString Address(const char *path) const;   // the same without "http://"
+    QString Url(const char *path) const;     // "http://127.0.0.1:PORT" and the path
+    QString Address(const char *path) const; // the same without "http://"
     // User-Agent of the last request; empty before any.
     QByteArray LastAgent() const;
 

@@ -24,7 +24,8 @@ void TLeitorBiometricoSimulado::IniciaCaptura(TStatusLeitor vfStatus)
     TSenhaBiometrica::IniciaCaptura(vfStatus);
 }
 
-std::unique_ptr<TUsuarioBiometrico> TLeitorBiometricoSimulado::FVerificaUsuario(const TColecaoUsuarioBiometrico &ColecaoUsuario)
+std::unique_ptr<TUsuarioBiometrico>
+TLeitorBiometricoSimulado::FVerificaUsuario(const TColecaoUsuarioBiometrico &ColecaoUsuario)
 {
     ++Verificacoes;
     if (FCapturada.isEmpty())

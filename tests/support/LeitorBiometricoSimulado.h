@@ -15,9 +15,9 @@ namespace TestSupport {
 class TLeitorBiometricoSimulado : public ClassSenhaBiometrica::TSenhaBiometrica {
 public:
     // ---- script
-    bool LigaComSucesso = true;      // what FAtivar answers
-    bool DesligaComSucesso = true;   // what FDesativar answers
-    QString ErroAoLigar;             // when set, FAtivar raises it
+    bool LigaComSucesso = true;    // what FAtivar answers
+    bool DesligaComSucesso = true; // what FDesativar answers
+    QString ErroAoLigar;           // when set, FAtivar raises it
     QString MensagemCaptura = QStringLiteral("Digital capturada.");
 
     // ---- what was asked of it

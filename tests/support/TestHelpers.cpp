@@ -63,8 +63,8 @@ namespace {
     if (ok)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << exprTexto << " não " << relacao << " " << exprOutro << "\n  texto: \""
-                                         << texto.toStdString() << "\"\n  " << relacao << ": \""
-                                         << outro.toStdString() << "\"";
+                                         << texto.toStdString() << "\"\n  " << relacao << ": \"" << outro.toStdString()
+                                         << "\"";
 }
 } // namespace
 

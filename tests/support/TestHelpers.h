@@ -42,8 +42,7 @@ QString SemErro();
 
 // The message of the E the call raises (an Rtl::Exception by default; for std::exception, the text
 // Rtl::ExceptionMessage gives); SemErro() when it raises nothing. Exceptions of other types pass through.
-template <typename E = Rtl::Exception, typename F>
-QString MensagemDe(F &&acao)
+template <typename E = Rtl::Exception, typename F> QString MensagemDe(F &&acao)
 {
     try {
         std::forward<F>(acao)();

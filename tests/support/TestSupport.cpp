@@ -61,7 +61,10 @@ void TDatabaseTest::TearDown()
 
 namespace {
 // The folder scripts/fbserver started the server in; the environment may name another.
-QString serverDir() { return qEnvironmentVariable("PLOVANT_FBSERVER_DIR", QStringLiteral(PLOVANT_FBSERVER_DIR)); }
+QString serverDir()
+{
+    return qEnvironmentVariable("PLOVANT_FBSERVER_DIR", QStringLiteral(PLOVANT_FBSERVER_DIR));
+}
 QString readFile(const QString &name)
 {
     QFile f(serverDir() + QLatin1Char('/') + name);
@@ -71,16 +74,31 @@ QString readFile(const QString &name)
 }
 } // namespace
 
-bool TServer::Available() { return !serverDir().isEmpty() && !readFile(QStringLiteral("port")).isEmpty(); }
-QString TServer::Host() { return HostFor(QStringLiteral("127.0.0.1")); }
-QString TServer::HostFor(const QString &address) { return address + QLatin1Char('/') + readFile(QStringLiteral("port")); }
-QString TServer::Password() { return readFile(QStringLiteral("password")); }
-QString TServer::DataDir() { return serverDir() + QStringLiteral("/data"); }
+bool TServer::Available()
+{
+    return !serverDir().isEmpty() && !readFile(QStringLiteral("port")).isEmpty();
+}
+QString TServer::Host()
+{
+    return HostFor(QStringLiteral("127.0.0.1"));
+}
+QString TServer::HostFor(const QString &address)
+{
+    return address + QLatin1Char('/') + readFile(QStringLiteral("port"));
+}
+QString TServer::Password()
+{
+    return readFile(QStringLiteral("password"));
+}
+QString TServer::DataDir()
+{
+    return serverDir() + QStringLiteral("/data");
+}
 
 QString TServer::CreateDatabase(const QString &name)
 {
     const QString file = DataDir() + QLatin1Char('/') + name + QLatin1Char('-') +
-                         QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".fdb");
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".fdb");
     QFile::remove(file);
     if (!QFile::copy(QStringLiteral(PLOVANT_TEMPLATE_DB), file))
         throw Rtl::Exception(QStringLiteral("Não foi possível copiar o banco modelo para %1").arg(file));

@@ -41,10 +41,10 @@ private:
 // The Firebird server started for the test run (scripts/fbserver). Tests skip when it is not running.
 struct TServer {
     static bool Available();
-    static QString Host();          // "127.0.0.1/PORT"
-    static QString HostFor(const QString &address);   // another loopback address, same port
-    static QString Password();      // SYSDBA's password of that server
-    static QString DataDir();       // a folder the server can write databases into
+    static QString Host();                          // "127.0.0.1/PORT"
+    static QString HostFor(const QString &address); // another loopback address, same port
+    static QString Password();                      // SYSDBA's password of that server
+    static QString DataDir();                       // a folder the server can write databases into
     // Creates a fresh database on the server from the template; returns "host/port:path".
     static QString CreateDatabase(const QString &name);
 };
