@@ -36,4 +36,8 @@ RTL_ENUM(TOrdemImpressaoPreVenda, toiInclusao, toiCodigo, toiDescricao, toiRefer
 enum TTipoDocumentoPedido { tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal, tdNFSe };
 RTL_ENUM(TTipoDocumentoPedido, tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdPDV, tdDAV, tdOS, tdDAVNaoFiscal, tdNFSe)
 
+// Tiered commission of sellers: none, or tiered by the discount granted.
+enum TTipoComissaoEscalonada { tceNaoUtiliza, tcePorDescontoConcedido };
+RTL_ENUM(TTipoComissaoEscalonada, tceNaoUtiliza, tcePorDescontoConcedido)
+
 } // namespace UEnumerations

@@ -1,5 +1,7 @@
 #include "parameters/UPadraoParametros.h"
+#include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/UFalhaDao.h"
+#include "platform/rtl/Exception.h"
 #include "platform/db/Db.h"
 #include "platform/rtl/Win1252.h"
 
@@ -105,7 +107,10 @@ void PreencheParametro(Db::TParam &par, const TColuna &c, const Rtl::TPersistent
     case TPropKind::pkDateTime: {
         Rtl::TDateTime v;
         p.Read(r, &v);
-        par.setAsDateTime(v);
+        if (c.Data)
+            par.setAsDate(v);
+        else
+            par.setAsDateTime(v);
         break;
     }
     case TPropKind::pkBoolean: {
@@ -181,6 +186,43 @@ TMapaColunas &TMapaColunas::Blob(const char *pPropriedade)
     return *this;
 }
 
+TMapaColunas &TMapaColunas::Datas(std::initializer_list<const char *> pPropriedades)
+{
+    for (const char *p : pPropriedades)
+        Coluna(p).Data = true;
+    return *this;
+}
+
+TMapaColunas &TMapaColunas::Segredos(std::initializer_list<const char *> pPropriedades)
+{
+    for (const char *p : pPropriedades)
+        Coluna(p).Segredo = true;
+    return *this;
+}
+
+TMapaColunas &TMapaColunas::Chaves(std::initializer_list<const char *> pPropriedades)
+{
+    for (const char *p : pPropriedades)
+        Coluna(p).Chave = true;
+    return *this;
+}
+
+QString TMapaColunas::SemSegredos(const QString &pTexto, const Rtl::TPersistent &pRegistro) const
+{
+    QString s = pTexto;
+    for (const TColuna &c : FColunas) {
+        if (!c.Segredo || c.Prop->Kind != TPropKind::pkString)
+            continue;
+        QString v;
+        c.Prop->Read(pRegistro, &v);
+        // The database may quote the value trimmed of the blanks a CHAR column pads.
+        for (const QString &forma : {v, v.trimmed()})
+            if (!forma.isEmpty())
+                s.replace(forma, QStringLiteral("****"));
+    }
+    return s;
+}
+
 QString TMapaColunas::ListaCampos() const
 {
     return Junta(FColunas, [](const TColuna &c) -> QString { return c.Campo; });
@@ -194,6 +236,28 @@ QString TMapaColunas::ListaParametros() const
 QString TMapaColunas::ListaAtribuicoes() const
 {
     return Junta(FColunas, [](const TColuna &c) -> QString { return c.Campo + QStringLiteral(" = :") + c.Parametro; });
+}
+
+QString TMapaColunas::ListaAtribuicoesSemChaves() const
+{
+    std::vector<TColuna> semChaves;
+    for (const TColuna &c : FColunas)
+        if (!c.Chave)
+            semChaves.push_back(c);
+    return Junta(semChaves, [](const TColuna &c) -> QString { return c.Campo + QStringLiteral(" = :") + c.Parametro; });
+}
+
+QString TMapaColunas::CondicaoChaves() const
+{
+    QString s;
+    for (const TColuna &c : FColunas) {
+        if (!c.Chave)
+            continue;
+        if (!s.isEmpty())
+            s += QLatin1String(" AND ");
+        s += c.Campo + QStringLiteral(" = :") + c.Parametro;
+    }
+    return s;
 }
 
 void TMapaColunas::Le(const Db::TQuery &pQry, Rtl::TPersistent &pRegistro) const
@@ -217,6 +281,56 @@ void TMapaColunas::Preenche(Db::TQuery &pQry, const Rtl::TPersistent &pRegistro)
 void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e)
 {
     UFalhaDao::Falha(pAcao, pClasse, e);
+}
+
+void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e, const TMapaColunas &pMapa,
+                   const Rtl::TPersistent &pRegistro)
+{
+    throw Rtl::Exception(UFalhaDao::MensagemFalha(pAcao + QStringLiteral(" os dados"), pClasse,
+                                                  pMapa.SemSegredos(Rtl::ExceptionMessage(e), pRegistro)));
+}
+
+QString ComCondicao(const QString &pSelect, const QString &pCondicao)
+{
+    if (pCondicao.trimmed().isEmpty())
+        return pSelect;
+    if (pCondicao.toUpper().contains(QLatin1String("WHERE")))
+        return pSelect + QLatin1Char('\n') + pCondicao;
+    return pSelect + QStringLiteral("\nWHERE ") + pCondicao;
+}
+
+bool LeLinhas(Db::TConnection *pConexao, const QString &pSql, const TLigaParametros &pLiga,
+              const std::function<void(const Db::TQuery &)> &pLinha)
+{
+    QueryBdeDbExpress::TQueryBdeDbExpress q(pConexao);
+    q.SQL().setText(pSql);
+    if (pLiga)
+        pLiga(q.DataSet());
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    for (; !q.Eof(); q.Next())
+        pLinha(q.DataSet());
+    return true;
+}
+
+bool Executa(Db::TConnection *pConexao, const QString &pSql, const QString &pAcao, const QString &pClasse,
+             const TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TLigaParametros &pLiga)
+{
+    QueryBdeDbExpress::TQueryBdeDbExpress q(pConexao);
+    q.SQL().setText(pSql);
+    if (pMapa && pRegistro)
+        pMapa->Preenche(q.DataSet(), *pRegistro);
+    if (pLiga)
+        pLiga(q.DataSet());
+    try {
+        q.ExecSql();
+    } catch (const std::exception &e) {
+        if (pMapa && pRegistro)
+            FalhaGravacao(pAcao, pClasse, e, *pMapa, *pRegistro);
+        FalhaGravacao(pAcao, pClasse, e);
+    }
+    return q.RowsAffected() > 0;
 }
 
 } // namespace UPadraoParametros

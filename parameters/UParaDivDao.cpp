@@ -3,7 +3,6 @@
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParaDiv.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Win1252.h"
 #include "platform/db/Db.h"
 #include "platform/db/Transaction.h"
 
@@ -24,16 +23,9 @@ QString SelectTodos()
     return QStringLiteral("SELECT ") + kCampos + QStringLiteral("\n  FROM PARADIV");
 }
 
-void LeLinha(const TQueryBdeDbExpress &q, TParaDiv &r)
+void LeLinha(const Db::TQuery &q, TParaDiv &r)
 {
-    r.setId_descricao(q.FieldByName("ID_DESCRICAO").AsString());
-    r.setTipo(q.FieldByName("TIPO").AsString());
-    r.setCampoString(q.FieldByName("CAMPOSTRING").AsString());
-    r.setCampoChar(q.FieldByName("CAMPOCHAR").AsString());
-    r.setCampoBlob(q.FieldByName("CAMPOBLOB").AsString());
-    r.setCampoDate(q.FieldByName("CAMPODATE").AsDateTime());
-    r.setCampoInteger(q.FieldByName("CAMPOINTEGER").AsInteger());
-    r.setCampoFloat(q.FieldByName("CAMPOFLOAT").AsFloat());
+    TParaDivDao::Mapa().Le(q, r);
 }
 
 // The date goes as text the database converts, so the time of day is kept to the second.
@@ -46,20 +38,26 @@ QString TextoData(Rtl::TDateTime pData)
 
 } // namespace
 
+const UPadraoParametros::TMapaColunas &TParaDivDao::Mapa()
+{
+    static const UPadraoParametros::TMapaColunas mapa = [] {
+        UPadraoParametros::TMapaColunas m(TParaDiv::StaticClass());
+        // Some parameters are passwords or tokens (SENHAWEBSERVICERPS, WEBSERVICE_TOKEN_CAPS).
+        m.Blob("CampoBlob").Segredos({"CampoString", "CampoBlob"});
+        return m;
+    }();
+    return mapa;
+}
+
 std::unique_ptr<TColParaDiv> TParaDivDao::RetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(SelectTodos());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
     auto lista = std::make_unique<TColParaDiv>();
-    for (; !q.Eof(); q.Next()) {
+    const bool linhas = UPadraoParametros::LeLinhas(vConexao, SelectTodos(), {}, [&](const Db::TQuery &q) {
         auto r = std::make_shared<TParaDiv>();
         LeLinha(q, *r);
         lista->Adiciona(std::move(r));
-    }
-    return lista;
+    });
+    return linhas ? std::move(lista) : nullptr;
 }
 
 std::unique_ptr<TParaDiv> TParaDivDao::Retorna(const QString &pParametro)
@@ -70,32 +68,18 @@ std::unique_ptr<TParaDiv> TParaDivDao::Retorna(const QString &pParametro)
     q.Open();
     auto r = std::make_unique<TParaDiv>();
     if (!q.IsEmpty())
-        LeLinha(q, *r);
+        LeLinha(q.DataSet(), *r);
     return r;
 }
 
 bool TParaDivDao::AlteraOuInsere(const TParaDiv &pParaDiv)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(
-        QStringLiteral("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING, CAMPOCHAR, CAMPODATE,\n"
-                       "                              CAMPOINTEGER, CAMPOFLOAT, CAMPOBLOB)\n"
-                       "VALUES (:ID_DESCRICAO, :TIPO, :CAMPOSTRING, :CAMPOCHAR, :CAMPODATE, :CAMPOINTEGER,\n"
-                       "        :CAMPOFLOAT, :CAMPOBLOB)"));
-    q.ParamByName("ID_DESCRICAO").setAsString(pParaDiv.Id_descricao());
-    q.ParamByName("TIPO").setAsString(pParaDiv.Tipo());
-    q.ParamByName("CAMPOSTRING").setAsString(pParaDiv.CampoString());
-    q.ParamByName("CAMPOCHAR").setAsString(pParaDiv.CampoChar());
-    q.ParamByName("CAMPODATE").setAsString(TextoData(pParaDiv.CampoDate()));
-    q.ParamByName("CAMPOINTEGER").setAsInteger(pParaDiv.CampoInteger());
-    q.ParamByName("CAMPOFLOAT").setAsFloat(pParaDiv.CampoFloat());
-    q.ParamByName("CAMPOBLOB").setAsBlob(Rtl::ToWin1252OrThrow(pParaDiv.CampoBlob()));
-    try {
-        q.ExecSql();
-    } catch (const std::exception &e) {
-        UPadraoParametros::FalhaGravacao(QStringLiteral("inserir ou atualizar"), QStringLiteral("TParaDivDao"), e);
-    }
-    return q.RowsAffected() > 0;
+    static const QString sql = QStringLiteral("UPDATE OR INSERT INTO PARADIV (") + Mapa().ListaCampos() +
+        QStringLiteral(")\nVALUES (") + Mapa().ListaParametros() + QLatin1Char(')');
+    UPadraoParametros::Executa(
+        vConexao, sql, QStringLiteral("inserir ou atualizar"), QStringLiteral("TParaDivDao"), &Mapa(), &pParaDiv,
+        [&](Db::TQuery &q) { q.ParamByName("CAMPODATE").setAsString(TextoData(pParaDiv.CampoDate())); });
+    return true;
 }
 
 bool TParaDivDao::InsereColecao(const TColParaDiv &pColParaDiv)

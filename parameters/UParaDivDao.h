@@ -11,6 +11,9 @@ namespace UParaDiv {
 class TParaDiv;
 class TColParaDiv;
 } // namespace UParaDiv
+namespace UPadraoParametros {
+class TMapaColunas;
+}
 
 namespace UParaDivDao {
 
@@ -29,6 +32,9 @@ public:
     bool AlteraOuInsere(const UParaDiv::TParaDiv &pParaDiv);
     // One write per element in order (true for an empty list).
     bool InsereColecao(const UParaDiv::TColParaDiv &pColParaDiv);
+
+    // The columns and how each is read and bound (the date is bound as text by the write itself).
+    static const UPadraoParametros::TMapaColunas &Mapa();
 
 private:
     Db::TConnection *vConexao;

@@ -24,7 +24,8 @@ const TMapaColunas &Mapa()
             .Opcionais({"ClienteUtilizaEnderecoUnico", "ICMSPFForaUFProdSTEnt", "ExibePrecoCustoUltimasEntradas",
                         "AuditoriaCancelamento", "BloqueiaAlteracaoCNPJCPFCliente", "UsaIntegracaoComCatalogoDigital",
                         "BuscaCEPBrasilApi", "BloqLoginDataSupServ", "AtualizaMVGeralInventa"})
-            .Blob("Assinaturasmtp");
+            .Blob("Assinaturasmtp")
+            .Segredos({"Senhalib", "Senhacusto", "Senhaproposta", "Senhaparatroca", "Senhaautentsmtp", "Senhalibecf"});
         return m;
     }();
     return mapa;
@@ -93,17 +94,8 @@ std::unique_ptr<TColParacad> TParacadDao::FRetornaColecao()
 
 bool TParacadDao::Grava(const QString &pSql, const QString &pAcao, const TParacad *pObjParacad)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(pSql);
     // Binding failures are the data layer's own; only the execution is reported as the write's.
-    if (pObjParacad)
-        Mapa().Preenche(q.DataSet(), *pObjParacad);
-    try {
-        q.ExecSql();
-    } catch (const std::exception &e) {
-        UPadraoParametros::FalhaGravacao(pAcao, kClasse, e);
-    }
-    return q.RowsAffected() > 0;
+    return UPadraoParametros::Executa(vConexao, pSql, pAcao, kClasse, pObjParacad ? &Mapa() : nullptr, pObjParacad);
 }
 
 bool TParacadDao::FInsere(const TParacad &pObjParacad)

@@ -4,6 +4,7 @@
 #include "parameters/ParametrosBO.h"
 #include "parameters/UPadraoParametros.h"
 #include "platform/db/Db.h"
+#include "platform/rtl/DateTime.h"
 #include "tests/support/TestHelpers.h"
 #include <QHash>
 #include <QVariant>
@@ -53,6 +54,11 @@ inline QVariant ValorDistinto(const UPadraoParametros::TColuna &c, int i, int ta
     case Rtl::TPropKind::pkInteger: return 1000 + i;
     case Rtl::TPropKind::pkDouble: return i + 0.25;
     case Rtl::TPropKind::pkBoolean: return true;
+    case Rtl::TPropKind::pkEnumeration: return c.Prop->Enum().Count - 1;
+    case Rtl::TPropKind::pkDateTime:
+        // a date column keeps no time of day
+        return Rtl::DateTimeVariant(c.Data ? Rtl::EncodeDate(2024, 1 + i % 12, 1 + i % 28)
+                                           : Rtl::EncodeDateTime(2024, 3, 2, 14, 30, 15, 0));
     default: ADD_FAILURE() << "tipo inesperado em " << c.Prop->Name; return {};
     }
 }
