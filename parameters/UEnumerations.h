@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations kept in parameter tables, stored as their ordinal unless their table says otherwise.
 #include "platform/rtl/Properties.h"
+#include <QString>
 
 namespace UEnumerations {
 
@@ -39,5 +40,48 @@ RTL_ENUM(TTipoDocumentoPedido, tdNenhum, tdCupomFiscal, tdNFCe, tdSAT, tdNF, tdP
 // Tiered commission of sellers: none, or tiered by the discount granted.
 enum TTipoComissaoEscalonada { tceNaoUtiliza, tcePorDescontoConcedido };
 RTL_ENUM(TTipoComissaoEscalonada, tceNaoUtiliza, tcePorDescontoConcedido)
+
+// Checkout scale: brand, parity and flow control. Their table stores each member as its text (below).
+enum TMarcaBalancaCheckout { Toledo, Filizola, Urano, Outras };
+RTL_ENUM(TMarcaBalancaCheckout, Toledo, Filizola, Urano, Outras)
+
+enum TParidadeBalanca { Nenhum, Impar, Par, Mark, Espaco };
+RTL_ENUM(TParidadeBalanca, Nenhum, Impar, Par, Mark, Espaco)
+
+// Nenhum1 is stored as "Nenhum" (the name Nenhum belongs to the parity).
+enum TControleFluxoBalanca { Nenhum1, XONXOFF, RTSCTS, DTRDSR };
+RTL_ENUM(TControleFluxoBalanca, Nenhum1, XONXOFF, RTSCTS, DTRDSR)
+
+// The stored text of each member; a value outside the enumeration gives "Outras" or "Nenhum".
+inline QString RetornaTextoMarcaBalanca(TMarcaBalancaCheckout pMarca)
+{
+    switch (pMarca) {
+    case Toledo: return QStringLiteral("Toledo");
+    case Filizola: return QStringLiteral("Filizola");
+    case Urano: return QStringLiteral("Urano");
+    default: return QStringLiteral("Outras");
+    }
+}
+
+inline QString RetornaTextoParidadeBalanca(TParidadeBalanca pParidade)
+{
+    switch (pParidade) {
+    case Impar: return QStringLiteral("Impar");
+    case Par: return QStringLiteral("Par");
+    case Mark: return QStringLiteral("Mark");
+    case Espaco: return QStringLiteral("Espaco");
+    default: return QStringLiteral("Nenhum");
+    }
+}
+
+inline QString RetornaTextoControleFluxoBalanca(TControleFluxoBalanca pControle)
+{
+    switch (pControle) {
+    case XONXOFF: return QStringLiteral("XONXOFF");
+    case RTSCTS: return QStringLiteral("RTSCTS");
+    case DTRDSR: return QStringLiteral("DTRDSR");
+    default: return QStringLiteral("Nenhum");
+    }
+}
 
 } // namespace UEnumerations

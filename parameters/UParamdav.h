@@ -9,6 +9,33 @@
 namespace UUsuarioalteraprecodav {
 class TColUsuarioalteraprecodav;
 }
+namespace UFormapagtodav {
+class TFormapagtodav;
+}
+namespace UFormapgtoavistanodav {
+class TFormapgtoavistanodav;
+}
+namespace UTipodoctocontasreceberdav {
+class TTipodoctocontasreceberdav;
+}
+namespace UParambalancadav {
+class TParambalancadav;
+}
+namespace UPararentabilidade {
+class TPararentabilidade;
+}
+namespace UModelorelatoriodav {
+class TColModelorelatoriodav;
+}
+namespace UOrdempesquisaproduto {
+class TColOrdempesquisaproduto;
+}
+namespace UPrazoscontraentrega {
+class TColPrazoscontraentrega;
+}
+namespace UConfigBalanca {
+class TConfigBalanca;
+}
 
 namespace UParamdav {
 
@@ -208,9 +235,37 @@ public:
     const QString &CodTipoOperacaoDAV() const { return Tpodav(); }
     void setCodTipoOperacaoDAV(const QString &value) { setTpodav(value); }
 
-    // The company's users allowed to change DAV prices; null when it has none or nothing was attached.
-    // Shared with whoever took it: dropping the record frees no list still held elsewhere.
+    // The company's rows of the DAV sub-tables and its checkout scale; each null when the company has
+    // none or nothing was attached. Shared with whoever took them: dropping the record frees nothing
+    // still held elsewhere.
     RTL_PROPERTY(std::shared_ptr<UUsuarioalteraprecodav::TColUsuarioalteraprecodav>, UsuarioAlteraPrecoDav)
+    // Also derives UsaAlgumaFormaDePagamento (a null value leaves it as it was).
+    RTL_PROPERTY_SETTER(std::shared_ptr<UFormapagtodav::TFormapagtodav>, FormaPagtoDav)
+    RTL_PROPERTY(std::shared_ptr<UFormapgtoavistanodav::TFormapgtoavistanodav>, Formapgtoavistanodav)
+    RTL_PROPERTY(std::shared_ptr<UTipodoctocontasreceberdav::TTipodoctocontasreceberdav>, TipoDoctoContasReceberDav)
+    RTL_PROPERTY(std::shared_ptr<UParambalancadav::TParambalancadav>, BalancaDAV)
+    RTL_PROPERTY(std::shared_ptr<UPararentabilidade::TPararentabilidade>, Rentabilidade)
+    RTL_PROPERTY(std::shared_ptr<UModelorelatoriodav::TColModelorelatoriodav>, Modelorelatoriodav)
+    RTL_PROPERTY(std::shared_ptr<UOrdempesquisaproduto::TColOrdempesquisaproduto>, Ordempesquisaproduto)
+    RTL_PROPERTY(std::shared_ptr<UPrazoscontraentrega::TColPrazoscontraentrega>, PrazosContraEntrega)
+    RTL_PROPERTY(std::shared_ptr<UConfigBalanca::TConfigBalanca>, BalancaCheckout)
+
+    // Whether any payment form of the last non-null FormaPagtoDav is on ("S" exactly, or the digital
+    // wallet 1); false on a new record.
+    bool UsaAlgumaFormaDePagamento() const { return FUsaAlgumaFormaDePagamento; }
+
+    // Whether the term is one of the company's cash-on-delivery terms (exact comparison).
+    bool VerificaSeEPrazoContraEntrega(const QString &pCodPrazo) const;
+
+    // Fingerprint of the settings, for change detection: the MD5 of the fingerprinted columns and
+    // sub-table values, one per line. Numbers and dates are written as a Brazilian station writes them
+    // (decimal comma, dd/mm/yyyy) whatever the machine's settings, so a stored value stays valid.
+    // Raises "Houve um problema ao verificar se houve alteração nos parâmteros do DAV." with the reason.
+    QString GetHashCode() const;
+    QString HashCode() const { return GetHashCode(); }
+
+private:
+    bool FUsaAlgumaFormaDePagamento = false;
 };
 
 // Does not own its records beyond the shared references it holds.

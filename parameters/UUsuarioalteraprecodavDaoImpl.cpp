@@ -91,9 +91,11 @@ bool TUsuarioalteraprecodavDaoImpl::FInsere(const TUsuarioalteraprecodav &pObj)
 bool TUsuarioalteraprecodavDaoImpl::FUpdate(const TUsuarioalteraprecodav &pObj)
 {
     TQueryBdeDbExpress q(vConexao);
+    // Both key columns in the WHERE: saving one user must not overwrite the company's other users.
     q.SQL().setText(QStringLiteral("Update Usuarioalteraprecodav\n"
                                    "   Set Usuario = :Usuario\n"
-                                   " Where CODEMPRESA = :CODEMPRESA"));
+                                   " Where CODEMPRESA = :CODEMPRESA\n"
+                                   "   And USUARIO = :Usuario"));
     q.ParamByName("Usuario").setAsString(pObj.Usuario());
     q.ParamByName("CODEMPRESA").setAsString(pObj.Codempresa());
     return Executa(q, QStringLiteral("atualizar"));

@@ -28,7 +28,7 @@ public:
     // Each true when the database reports at least one row written; failures raise
     // "Ocorreu um erro ao tentar ... os dados da TUsuarioalteraprecodavDaoImpl." with the reason.
     bool FInsere(const UUsuarioalteraprecodav::TUsuarioalteraprecodav &pObj);
-    // Gives every row of the record's company the record's login.
+    // The row of that company and login only: it changes nothing and answers whether the row exists.
     bool FUpdate(const UUsuarioalteraprecodav::TUsuarioalteraprecodav &pObj);
     // One write per element in order; false at the first that writes nothing (true for an empty list).
     bool FInsereColecao(const UUsuarioalteraprecodav::TColUsuarioalteraprecodav &pCol);

@@ -1,0 +1,46 @@
+#include "parameters/UParatlm.h"
+
+namespace UParatlm {
+
+RTL_PUBLISHED(TParatlm, Mascpreco, Mascquant, Exibecampolivre1, Exibecampolivre2, Exibecampolivre3, Exibecampolivre4,
+              Buscainteligref, Percmaxdescnf, Rateiafreteaoimportar, Precoavistapadrao, Emiteduplicatananf, Focopdv,
+              Validacabec, Permitefecharorc, Bloqcancforadata, Codoperdentroestado, Codoperforaestado, Usuariosf11,
+              Filtroimportaorc, Solicitausuarioorcamento, Caminhologocabeorc, Percmaxdescorc, Abatetrocanfentrega,
+              Codoperdevolespecial, Devolsemprecredito, Caminhoimplaser, Carenciadebitopdv, Bloqueiaaltnfentforadata,
+              Dtmvgeraldtpedido, Pegaprecoultimaentrada, Trocotrocageracredito, Ordemvctohistoricocli,
+              Gerarrecdataentrega, Gerarrecdatafatura, Usaacrescimoprecoeditavel, Tipobalanca, Portabalanca, Mostraoc,
+              Baixaestgrvpdv, Acaonfsemestoque, Infobstelaprin, Decimaisqtdedignf, Usuariosf12, Pedesenhasaidapdv,
+              Fatorconversaounid, Pedesenhareimpressaopdv, Usafichacadastral, Usuariosfaturanf, Descnegativo,
+              Gravavenda, Datanascimentoobrigatorio, Mudarcomissaonf, Validadecadastro, Permitealterarclientepdv,
+              Aliqirrf, Vlrminimoirrf, Usarcreditotodasfiliais, Pdvimportaformapagorc, Travaprazoencerrapdv,
+              Selecionacodoperpdv, Icmsfretemaioraliquota, Comissaominima, Dataminorc, Pdvincluiprodauto,
+              C0ntrolaregistroemuso, Controleentregafutura, Bloqlibcredchdevolvido, Frete, Decimaisquantidade,
+              Decimaisvalor, Exibetipovenda, Estoquefabrica, Msgconfirmaitemorc, Msgitensagregadosorc, Bxesttransonline,
+              Utilizacodfeednfs, Imprimeautorizentprod, Tipobaixaestdigemnf, Dtmvgeraldtentrega, Mostrainfcliente,
+              Usavendedor2, Despacessoriacliente, Caminhoorcrave, Pdvsnaoexportados, Percperdadevol, Modeloimp,
+              Codopernfservdentroest, Codopernfservforaest, Imprimeaposf10pdv, Geracxatodasnfvarped,
+              Mostragradepesqprod, Numformulario, Contviastransfestoque, Diasconfirmatransf, Diasrecebetransf,
+              Calcsubstcusto, Grupoetqprodpdv, Usargeneratornumnf, Prodspiscofinsdadosadicnf, Pedevendedoraberturaorc,
+              Icmsfreteestado, Umaduplicatapornf, Estoqueemtransito, Gerarecdtentrega, Contrconfrectransf, Obrigartvorc,
+              Impvenctonfsemcr, Importaorcamentofat, Finalizaorcnf, Alteraprazonfvarped, Numerarorcauto, Importapdvnf,
+              Validarestoquefatlote, Confirmacancorc, Trocausarmaiordesc, Exibefichacadastralcliente,
+              Exigecontroleentrega, Controlaregistroemuso, Bloqueiausuanaocolaborador, Liqvalorvariasfiliais,
+              Menordescmattpvenda, Solicitametragemm2, Integgeral, Codoperprontaentre, Controleentregaorc,
+              Permitevendasemplano, Pedirmidiapdv, Limiteinferiorfone, Limitesuperiorfone, Filialtransflogada,
+              Descpadraotpvenda, Desctpvendanoitem, Numerolinhasobs, Obsclienteobsorc, Servorclaserseparado,
+              Validamultiplosorc, Imprimepcocustomodelo1, Importaorcfechado, Alteracomponenteskit, Usavendedor2orc,
+              Utilizadav, Alteraexcluiprodconftransf, Tipodav, Comissaopadrao, Percentualperda_desc,
+              Percentualperda_exce, Prazomaximo, Prazomaxcob, Obrigafabricantelote, Tipovendainterior, Tipovendaoutras,
+              Repetedoctransf, Percpis, Perccofins, Perccsll, Vlrminpiscofins, Codoperexterior, Caminhoimplaser2,
+              Codoperprontaentredev, Cliente_bloqueado_orc, Vlrtolprodoc, Imp_padrao_bol_manual, Tipopagamentobonus,
+              Tipopedidobonus, Anogerabonus, Anoexcluibonus, Quantprodbonus, Multdivbonus, Fatorbonus,
+              Mantercreditobonus, Gruposbonus, Clienteav, Precotab_tipovenda, Contestoquelocal, Altera_icms_conhec,
+              Focoorcnovo, Un_saida_prod_fator_conversao, Tipoprodimppdvcontentrega, Tipotabimppdvcontentrega,
+              Baixaestoquenfauto, Autopreenchervol, Dtsaidacomdtentrega, Exibirmsgtelavarpedintcaixa,
+              Quantidademaximarpsporlote, Imprimedavimpfiscal, Bioliberafatcli, Bioconsultacadcli,
+              BloqTipoVendaClienteOrc, BloqueiaCepNaoCadastrado, Aliquotainss, MultiplasLocalizacoesProduto,
+              ExibirMsgParaWindowsAntigo, UsarCreditoTodasFiliaisFornece, Concatenar_Produto_Grade,
+              Data_Concatenar_Produto_Grade, Utiliza_Quantidade_Adicional, AliqIRRFProd, ManterFiltrosNaTela)
+RTL_PUBLISHED(TColParatlm)
+
+} // namespace UParatlm

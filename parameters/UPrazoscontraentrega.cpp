@@ -1,0 +1,8 @@
+#include "parameters/UPrazoscontraentrega.h"
+
+namespace UPrazoscontraentrega {
+
+RTL_PUBLISHED(TPrazoscontraentrega, Codempresa, Codprazo)
+RTL_PUBLISHED(TColPrazoscontraentrega)
+
+} // namespace UPrazoscontraentrega
