@@ -83,5 +83,8 @@ inline QString RetornaTextoControleFluxoBalanca(TControleFluxoBalanca pControle)
     default: return QStringLiteral("Nenhum");
     }
 }
+// Card-reconciliation provider of the front of store.
+enum TTipoConciliadorCartaoECF { tcNenhum, tcPlovantCard, tcConciliadorCartoes };
+RTL_ENUM(TTipoConciliadorCartaoECF, tcNenhum, tcPlovantCard, tcConciliadorCartoes)
 
 } // namespace UEnumerations

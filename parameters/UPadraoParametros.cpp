@@ -127,6 +127,8 @@ QString Junta(const std::vector<TColuna> &cols, QString (*item)(const TColuna &)
 {
     QString s;
     for (const TColuna &c : cols) {
+        if (c.SomenteLeitura)
+            continue;
         if (!s.isEmpty())
             s += QLatin1String(", ");
         s += item(c);
@@ -223,6 +225,13 @@ QString TMapaColunas::SemSegredos(const QString &pTexto, const Rtl::TPersistent 
     return s;
 }
 
+TMapaColunas &TMapaColunas::SomenteLeitura(std::initializer_list<const char *> pPropriedades)
+{
+    for (const char *p : pPropriedades)
+        Coluna(p).SomenteLeitura = true;
+    return *this;
+}
+
 QString TMapaColunas::ListaCampos() const
 {
     return Junta(FColunas, [](const TColuna &c) -> QString { return c.Campo; });
@@ -275,7 +284,17 @@ void TMapaColunas::Le(const Db::TQuery &pQry, Rtl::TPersistent &pRegistro) const
 void TMapaColunas::Preenche(Db::TQuery &pQry, const Rtl::TPersistent &pRegistro) const
 {
     for (const TColuna &c : FColunas)
-        PreencheParametro(pQry.ParamByName(c.Parametro), c, pRegistro);
+        if (!c.SomenteLeitura)
+            PreencheParametro(pQry.ParamByName(c.Parametro), c, pRegistro);
+}
+
+QString LinhaCondicao(const QString &pCondicao)
+{
+    if (pCondicao.trimmed().isEmpty())
+        return QString();
+    if (pCondicao.contains(QLatin1String("WHERE"), Qt::CaseInsensitive))
+        return QStringLiteral("\r") + pCondicao;
+    return QStringLiteral("\r WHERE ") + pCondicao;
 }
 
 void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e)

@@ -33,13 +33,14 @@ namespace UPadraoParametros {
 // One column of a table's statements and the property it carries.
 struct TColuna {
     const Rtl::TPropInfo *Prop = nullptr;
-    QString Campo;         // column of the INSERT and UPDATE
-    QString Parametro;     // its parameter, and the field the read takes it from
-    bool Opcional = false; // read only when the result set has the field
-    bool Blob = false;     // text written as WIN1252 bytes into a text blob
-    bool Data = false;     // date-time bound as a date: the time of day is not stored
-    bool Segredo = false;  // a password or token: its value never reaches a message
-    bool Chave = false;    // part of the row's key
+    QString Campo;               // column of the INSERT and UPDATE
+    QString Parametro;           // its parameter, and the field the read takes it from
+    bool Opcional = false;       // read only when the result set has the field
+    bool Blob = false;           // text written as WIN1252 bytes into a text blob
+    bool Data = false;           // date-time bound as a date: the time of day is not stored
+    bool Segredo = false;        // a password or token: its value never reaches a message
+    bool Chave = false;          // part of the row's key
+    bool SomenteLeitura = false; // read, but left out of the INSERT and UPDATE
 };
 
 class TMapaColunas {
@@ -56,9 +57,11 @@ public:
     TMapaColunas &Datas(std::initializer_list<const char *> pPropriedades);
     TMapaColunas &Segredos(std::initializer_list<const char *> pPropriedades);
     TMapaColunas &Chaves(std::initializer_list<const char *> pPropriedades);
+    TMapaColunas &SomenteLeitura(std::initializer_list<const char *> pPropriedades);
 
     const std::vector<TColuna> &Colunas() const { return FColunas; }
 
+    // Lists and binding cover the written columns only.
     // "COL1, COL2, ..."
     QString ListaCampos() const;
     // ":PAR1, :PAR2, ..."
@@ -86,6 +89,10 @@ private:
     const Rtl::TClassInfo &FClasse;
     std::vector<TColuna> FColunas;
 };
+
+// The line a caller's condition adds to a select: nothing for an empty one, the condition unchanged when
+// it holds its own WHERE, else " WHERE " and the condition. Callers quote values with Db::QuoteLiteral.
+QString LinhaCondicao(const QString &pCondicao);
 
 // Raises "Ocorreu um erro ao tentar <pAcao> os dados da <pClasse>.", CR, "Motivo: " and the reason.
 [[noreturn]] void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e);
