@@ -3,7 +3,10 @@
 #include "foundation/data/UFalhaDao.h"
 #include "platform/rtl/Exception.h"
 #include "platform/db/Db.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Win1252.h"
+#include <QStringList>
+#include <algorithm>
 
 using Rtl::TPropKind;
 
@@ -295,6 +298,24 @@ QString LinhaCondicao(const QString &pCondicao)
     if (pCondicao.contains(QLatin1String("WHERE"), Qt::CaseInsensitive))
         return QStringLiteral("\r") + pCondicao;
     return QStringLiteral("\r WHERE ") + pCondicao;
+}
+
+bool TMapaColunas::Grava(Db::TQuery &pQry, const QString &pAcao, const QString &pClasse,
+                         const Rtl::TPersistent *pRegistro) const
+{
+    // Binding failures are the data layer's own; only the execution is reported as the write's.
+    if (pRegistro)
+        Preenche(pQry, *pRegistro);
+    try {
+        pQry.Close();
+        pQry.ExecSQL();
+    } catch (const std::exception &e) {
+        if (!pRegistro)
+            FalhaGravacao(pAcao, pClasse, e);
+        // The database may quote a rejected value (a domain's check does): the secrets are masked.
+        FalhaGravacao(pAcao, pClasse, e, *this, *pRegistro);
+    }
+    return pQry.RowsAffected() > 0;
 }
 
 void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e)

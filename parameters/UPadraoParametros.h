@@ -79,6 +79,9 @@ public:
     void Le(const Db::TQuery &pQry, Rtl::TPersistent &pRegistro) const;
     // Binds every parameter from the record: booleans as 1 or 0, blob columns as WIN1252 bytes.
     void Preenche(Db::TQuery &pQry, const Rtl::TPersistent &pRegistro) const;
+    // Binds the record when given, executes, and answers whether the database reports a row written. A
+    // failed execution raises FalhaGravacao's text with the values of the secret columns masked.
+    bool Grava(Db::TQuery &pQry, const QString &pAcao, const QString &pClasse, const Rtl::TPersistent *pRegistro) const;
 
     // The text with every non-empty value of the record's secret columns masked.
     QString SemSegredos(const QString &pTexto, const Rtl::TPersistent &pRegistro) const;

@@ -77,18 +77,16 @@ TEST_F(FuncoesFiscalTest, AmbientesDosModulosFiscais)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tabela);
         const QString t = QString::fromLatin1(c.tabela);
-        if (t == QLatin1String("PARANFE"))
-            Exec(QStringLiteral("DROP TABLE PARANFE")); // the schema's own, taken away to test without it
-        EXPECT_FALSE(c.verifica(&Conn()));              // no table: an answer, not an error
-        Exec(QStringLiteral("CREATE TABLE %1 (CODEMPRESA VARCHAR(2), TIPOAMBIENTE VARCHAR(1))").arg(t));
         EXPECT_FALSE(c.verifica(&Conn())); // no row of the company
-        Exec(QStringLiteral("INSERT INTO %1 VALUES ('02', '1')").arg(t));
-        Exec(QStringLiteral("INSERT INTO %1 VALUES ('01', NULL)").arg(t));
+        Exec(QStringLiteral("INSERT INTO %1 (CODEMPRESA, TIPOAMBIENTE) VALUES ('02', '1')").arg(t));
+        Exec(QStringLiteral("INSERT INTO %1 (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', NULL)").arg(t));
         EXPECT_FALSE(c.verifica(&Conn()));
         Exec(QStringLiteral("UPDATE %1 SET TIPOAMBIENTE = ' ' WHERE CODEMPRESA = '01'").arg(t));
         EXPECT_FALSE(c.verifica(&Conn()));
         Exec(QStringLiteral("UPDATE %1 SET TIPOAMBIENTE = '2' WHERE CODEMPRESA = '01'").arg(t));
         EXPECT_TRUE(c.verifica(&Conn()));
+        Exec(QStringLiteral("DROP TABLE %1").arg(t));
+        EXPECT_FALSE(c.verifica(&Conn())); // no table: an answer, not an error
     }
 }
 
@@ -119,11 +117,6 @@ TEST_F(FuncoesFiscalTest, TipoAmbienteNFe)
 
 TEST_F(FuncoesFiscalTest, IntegracaoG2KA)
 {
-    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn()));
-    Exec("CREATE TABLE PARANFSE (CODEMPRESA VARCHAR(2), TIPOAMBIENTE VARCHAR(1))");
-    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn())); // older table without the integration columns
-    Exec("ALTER TABLE PARANFSE ADD INTEGG2KA VARCHAR(1)");
-    Exec("ALTER TABLE PARANFSE ADD UTILIZAOFFLINEG2KA VARCHAR(1)");
     EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn())); // no row of the company
 
     struct Caso {
@@ -132,13 +125,18 @@ TEST_F(FuncoesFiscalTest, IntegracaoG2KA)
     };
     const Caso casos[] = {{"1", "S", "S", true}, {"2", "S", "S", true},  {"3", "S", "S", false},
                           {"", "S", "S", false}, {"1", "N", "S", false}, {"1", "S", "N", false}};
-    Exec("INSERT INTO PARANFSE VALUES ('01', '1', 'S', 'S')");
+    Exec("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, INTEGG2KA, UTILIZAOFFLINEG2KA) VALUES ('01', '1', 'S', 'S')");
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.ambiente, c.integ, c.offline).toStdString());
         Exec(QStringLiteral("UPDATE PARANFSE SET TIPOAMBIENTE = %1, INTEGG2KA = %2, UTILIZAOFFLINEG2KA = %3")
                  .arg(Db::QuoteLiteral(c.ambiente), Db::QuoteLiteral(c.integ), Db::QuoteLiteral(c.offline)));
         EXPECT_EQ(funcoes::VerificaIntegracaoG2KA(&Conn()), c.esperado);
     }
+
+    Exec("ALTER TABLE PARANFSE DROP UTILIZAOFFLINEG2KA");
+    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn())); // older table without the integration columns
+    Exec("DROP TABLE PARANFSE");
+    EXPECT_FALSE(funcoes::VerificaIntegracaoG2KA(&Conn()));
 }
 
 TEST_F(FuncoesFiscalTest, REDFSomenteParaEmpresaDeSaoPaulo)

@@ -1,0 +1,27 @@
+/* Integration switches of the installation (import/export per area): one row, no key. */
+CREATE TABLE PARAINT (
+    IMPESTENT             VARCHAR(1),
+    EXPESTENT             VARCHAR(1),
+    IMPESTSAI             VARCHAR(1),
+    EXPESTSAI             VARCHAR(1),
+    IMPORC                VARCHAR(1),
+    EXPORC                VARCHAR(1),
+    IMPREC                VARCHAR(1),
+    EXPREC                VARCHAR(1),
+    IMPPAG                VARCHAR(1),
+    EXPPAG                VARCHAR(1),
+    IMPBAN                VARCHAR(1),
+    EXPBAN                VARCHAR(1),
+    IMPCXA                VARCHAR(1),
+    EXPCXA                VARCHAR(1),
+    IMPCONTASPAGAR        VARCHAR(1),
+    INTEGRANFSAIDA        VARCHAR(1),
+    IMPPDVNAOFISCAL       VARCHAR(1),
+    IMPENTRADAS_SAIDAS    VARCHAR(1),
+    IMPRECEBER            VARCHAR(1),
+    IMPCONTASRECEBER      VARCHAR(1),
+    IMPCAIXA              VARCHAR(1),
+    EXPORTANFENTRADA      VARCHAR(1),
+    INTENTSAIBANCO        VARCHAR(1),
+    EXPOCPRODS            VARCHAR(1)
+);
