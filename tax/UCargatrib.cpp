@@ -1,0 +1,9 @@
+#include "tax/UCargatrib.h"
+
+namespace UCargatrib {
+
+RTL_PUBLISHED(TRegistroCargatrib, CodEmpresa, Codigo, Ex, Tabela, Descricao, Aliqnac, Aliqimp, AliqEst, AliqMun,
+              DataIni, DataFim, Chave, Versao)
+RTL_PUBLISHED(TColCargatrib)
+
+} // namespace UCargatrib
