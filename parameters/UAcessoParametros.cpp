@@ -1,22 +1,92 @@
 #include "parameters/UAcessoParametros.h"
+#include "foundation/data/QueryBdeDbExpress.h"
+#include "platform/db/Db.h"
+#include <QStringList>
+#include <cstring>
+
+using QueryBdeDbExpress::TQueryBdeDbExpress;
+using UPadraoParametros::TMapaColunas;
 
 namespace UAcessoParametros {
 
-bool Grava(Db::TConnection *pConexao, const QString &pSql, const QString &pAcao, const QString &pClasse,
-           const UPadraoParametros::TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TLigacao &pLiga)
+bool Le(Db::TConnection *pConexao, const QString &pSql, const TMapaColunas &pMapa, const TVinculo &pVinculo,
+        const std::function<Rtl::TPersistent &()> &pNovo, bool pSoPrimeira)
 {
-    QueryBdeDbExpress::TQueryBdeDbExpress q(pConexao);
+    TQueryBdeDbExpress q(pConexao);
+    q.SQL().setText(pSql);
+    if (pVinculo)
+        pVinculo(q.DataSet());
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    for (; !q.Eof(); q.Next()) {
+        pMapa.Le(q.DataSet(), pNovo());
+        if (pSoPrimeira)
+            break;
+    }
+    return true;
+}
+
+bool Grava(Db::TConnection *pConexao, const QString &pSql, const QString &pAcao, const QString &pClasse,
+           const TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TVinculo &pVinculo)
+{
+    TQueryBdeDbExpress q(pConexao);
     q.SQL().setText(pSql);
     if (pMapa && pRegistro)
-        pMapa->Preenche(q.DataSet(), *pRegistro);
-    if (pLiga)
-        pLiga(q.DataSet());
+        pMapa->PreencheExistentes(q.DataSet(), *pRegistro);
+    if (pVinculo)
+        pVinculo(q.DataSet());
     try {
         q.ExecSql();
     } catch (const std::exception &e) {
         UPadraoParametros::FalhaGravacao(pAcao, pClasse, e);
     }
     return q.RowsAffected() > 0;
+}
+
+QString ComCondicao(const QString &pSql, const QString &pCondicao)
+{
+    if (pCondicao.trimmed().isEmpty())
+        return pSql;
+    if (pCondicao.toUpper().contains(QLatin1String("WHERE")))
+        return pSql + QLatin1Char('\n') + pCondicao;
+    return pSql + QStringLiteral("\nWHERE ") + pCondicao;
+}
+
+namespace {
+
+QString ListaExceto(const TMapaColunas &pMapa, std::initializer_list<const char *> pExceto,
+                    QString (*pItem)(const UPadraoParametros::TColuna &))
+{
+    QStringList partes;
+    for (const auto &c : pMapa.Colunas()) {
+        bool fora = false;
+        for (const char *nome : pExceto)
+            fora = fora || std::strcmp(c.Prop->Name, nome) == 0;
+        if (!fora)
+            partes << pItem(c);
+    }
+    return partes.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString AtribuicoesExceto(const TMapaColunas &pMapa, std::initializer_list<const char *> pExceto)
+{
+    return ListaExceto(pMapa, pExceto, [](const UPadraoParametros::TColuna &c) {
+        return c.Campo + QStringLiteral(" = :") + c.Parametro;
+    });
+}
+
+QString CamposExceto(const TMapaColunas &pMapa, std::initializer_list<const char *> pExceto)
+{
+    return ListaExceto(pMapa, pExceto, [](const UPadraoParametros::TColuna &c) { return c.Campo; });
+}
+
+QString ParametrosExceto(const TMapaColunas &pMapa, std::initializer_list<const char *> pExceto)
+{
+    return ListaExceto(pMapa, pExceto,
+                       [](const UPadraoParametros::TColuna &c) { return QLatin1Char(':') + c.Parametro; });
 }
 
 } // namespace UAcessoParametros

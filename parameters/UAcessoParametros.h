@@ -1,8 +1,7 @@
 #pragma once
-// The steps every hand-written parameter data access repeats, over a table's column map: read the first
-// row or every row into new records, write one record (its failure worded as the data access's own),
-// and write a list in one transaction that stops at the first element that writes nothing.
-#include "foundation/data/QueryBdeDbExpress.h"
+// The reads and writes the hand-written parameter data access repeats over a table's column map: a
+// select into one record or into a list, a write reported in the parameter tables' words, a list of
+// writes in one transaction, and the free condition of the condition-form list reads.
 #include "parameters/UPadraoParametros.h"
 #include "platform/db/Db.h"
 #include "platform/db/Transaction.h"
@@ -12,56 +11,52 @@
 
 namespace UAcessoParametros {
 
-// Binds what the record does not carry (key arguments) on a statement.
-using TLigacao = std::function<void(Db::TQuery &)>;
+// Binds the statement's own parameters (a key, a condition's values).
+using TVinculo = std::function<void(Db::TQuery &)>;
+using TLigacao = TVinculo;
 
-// A new R (constructor defaults) filled from the first row; null when the select finds none.
-template <class R>
-std::unique_ptr<R> LeRegistro(Db::TConnection *pConexao, const QString &pSql,
-                              const UPadraoParametros::TMapaColunas &pMapa, const TLigacao &pLiga = {})
+// Opens pSql and fills the record pNovo gives for each row (the first row only when pSoPrimeira);
+// false when no row came back. Read errors reach the caller unchanged.
+bool Le(Db::TConnection *pConexao, const QString &pSql, const UPadraoParametros::TMapaColunas &pMapa,
+        const TVinculo &pVinculo, const std::function<Rtl::TPersistent &()> &pNovo, bool pSoPrimeira);
+
+// The first row as a new record (constructor defaults where an optional column is missing); null when none.
+template <typename T>
+std::unique_ptr<T> LeRegistro(Db::TConnection *pConexao, const QString &pSql,
+                              const UPadraoParametros::TMapaColunas &pMapa, const TVinculo &pVinculo = {})
 {
-    QueryBdeDbExpress::TQueryBdeDbExpress q(pConexao);
-    q.SQL().setText(pSql);
-    if (pLiga)
-        pLiga(q.DataSet());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto r = std::make_unique<R>();
-    pMapa.Le(q.DataSet(), *r);
-    return r;
+    std::unique_ptr<T> r;
+    const auto novo = [&r]() -> Rtl::TPersistent & {
+        r = std::make_unique<T>();
+        return *r;
+    };
+    return Le(pConexao, pSql, pMapa, pVinculo, novo, true) ? std::move(r) : nullptr;
 }
 
-// Every row, in the order of the result set, as a new list L; null when the select finds none.
-template <class L, class R>
+// Every row, in the order of the result set; null (no list) when none.
+template <typename L, typename R = typename L::TItem>
 std::unique_ptr<L> LeColecao(Db::TConnection *pConexao, const QString &pSql,
-                             const UPadraoParametros::TMapaColunas &pMapa, const TLigacao &pLiga = {})
+                             const UPadraoParametros::TMapaColunas &pMapa, const TVinculo &pVinculo = {})
 {
-    QueryBdeDbExpress::TQueryBdeDbExpress q(pConexao);
-    q.SQL().setText(pSql);
-    if (pLiga)
-        pLiga(q.DataSet());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
     auto lista = std::make_unique<L>();
-    for (; !q.Eof(); q.Next()) {
+    const auto novo = [&lista]() -> Rtl::TPersistent & {
         auto r = std::make_shared<R>();
-        pMapa.Le(q.DataSet(), *r);
-        lista->Add(std::move(r));
-    }
-    return lista;
+        lista->Add(r);
+        return *r;
+    };
+    return Le(pConexao, pSql, pMapa, pVinculo, novo, false) ? std::move(lista) : nullptr;
 }
 
-// Binds the record through the map (when both are given), then pLiga, and executes. True when the
-// database reports a row written. Binding failures are the data layer's own; a failed execution raises
-// "Ocorreu um erro ao tentar <pAcao> os dados da <pClasse>." with the reason.
+// Executes pSql with the record's columns that the statement names (none without a map and record) and
+// then pVinculo; true when a row changed. A failure of the execution raises "Ocorreu um erro ao tentar
+// <pAcao> os dados da <pClasse>." with the reason; binding errors are the data layer's own.
 bool Grava(Db::TConnection *pConexao, const QString &pSql, const QString &pAcao, const QString &pClasse,
-           const UPadraoParametros::TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TLigacao &pLiga = {});
+           const UPadraoParametros::TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro,
+           const TVinculo &pVinculo = {});
 
-// pGrava for each element in order, in one transaction (joining the caller's): false, with nothing of
-// its own kept, at the first element that is null or writes nothing; true for an empty list.
-template <class L, class F> bool GravaColecao(Db::TConnection *pConexao, const L &pLista, F pGrava)
+// pGrava of each record in order, in one transaction (joining the caller's): false at the first that
+// writes nothing, and then a transaction of its own keeps none of the list; true for an empty list.
+template <typename L, typename F> bool GravaColecao(Db::TConnection *pConexao, const L &pLista, F pGrava)
 {
     Db::TTransactionGuard transacao(Db::CheckedConnection(pConexao));
     for (const auto &r : pLista)
@@ -70,5 +65,16 @@ template <class L, class F> bool GravaColecao(Db::TConnection *pConexao, const L
     transacao.Commit();
     return true;
 }
+
+// pSql with the condition as a line of its own: unchanged when it holds WHERE in any case, else after
+// "WHERE "; pSql alone for a blank condition.
+QString ComCondicao(const QString &pSql, const QString &pCondicao);
+
+// "COL1 = :PAR1, ..." of every column but the named ones (keys that the statement's condition takes).
+QString AtribuicoesExceto(const UPadraoParametros::TMapaColunas &pMapa, std::initializer_list<const char *> pExceto);
+
+// "COL1, ..." and ":PAR1, ..." of every column but the named ones (columns a statement leaves out).
+QString CamposExceto(const UPadraoParametros::TMapaColunas &pMapa, std::initializer_list<const char *> pExceto);
+QString ParametrosExceto(const UPadraoParametros::TMapaColunas &pMapa, std::initializer_list<const char *> pExceto);
 
 } // namespace UAcessoParametros

@@ -318,6 +318,13 @@ bool TMapaColunas::Grava(Db::TQuery &pQry, const QString &pAcao, const QString &
     return pQry.RowsAffected() > 0;
 }
 
+void TMapaColunas::PreencheExistentes(Db::TQuery &pQry, const Rtl::TPersistent &pRegistro) const
+{
+    for (const TColuna &c : FColunas)
+        if (Db::TParam *par = pQry.Params().FindParam(c.Parametro))
+            PreencheParametro(*par, c, pRegistro);
+}
+
 void FalhaGravacao(const QString &pAcao, const QString &pClasse, const std::exception &e)
 {
     UFalhaDao::Falha(pAcao, pClasse, e);

@@ -85,6 +85,8 @@ public:
 
     // The text with every non-empty value of the record's secret columns masked.
     QString SemSegredos(const QString &pTexto, const Rtl::TPersistent &pRegistro) const;
+    // The same for the parameters the statement has; a column it does not name is left out.
+    void PreencheExistentes(Db::TQuery &pQry, const Rtl::TPersistent &pRegistro) const;
 
 private:
     TColuna &Coluna(const char *pPropriedade);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/connection/Util.Conexao.h"
+#include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/funcoes/funcoes.h"
 #include "foundation/session/USessao.h"
 #include "parameters/ParametrosBO.h"
@@ -101,18 +102,17 @@ TEST_F(FuncoesFiscalTest, TabelaSATPrecisaDaColunaDaEmpresa)
 
 TEST_F(FuncoesFiscalTest, TipoAmbienteNFe)
 {
+    Exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')");
+    Exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('02', NULL)");
+    EXPECT_EQ(funcoes::RetornaTipoAmbienteNFe(&Conn(), "01"), 2);
+    EXPECT_EQ(funcoes::RetornaTipoAmbienteNFe(&Conn(), "02"), 0);
+    EXPECT_EQ(funcoes::RetornaTipoAmbienteNFe(&Conn(), "03"), 0);
+
     Exec("DROP TABLE PARANFE");
     const QString erro = MensagemDe([&] { funcoes::RetornaTipoAmbienteNFe(&Conn(), "01"); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível consultar tipo de ambiente eletrônico.\r")))
         << erro.toStdString();
     EXPECT_GT(erro.size(), 60);
-
-    Exec("CREATE TABLE PARANFE (CODEMPRESA VARCHAR(2), TIPOAMBIENTE INTEGER)");
-    Exec("INSERT INTO PARANFE VALUES ('01', 2)");
-    Exec("INSERT INTO PARANFE VALUES ('02', NULL)");
-    EXPECT_EQ(funcoes::RetornaTipoAmbienteNFe(&Conn(), "01"), 2);
-    EXPECT_EQ(funcoes::RetornaTipoAmbienteNFe(&Conn(), "02"), 0);
-    EXPECT_EQ(funcoes::RetornaTipoAmbienteNFe(&Conn(), "03"), 0);
 }
 
 TEST_F(FuncoesFiscalTest, IntegracaoG2KA)
@@ -143,17 +143,18 @@ TEST_F(FuncoesFiscalTest, REDFSomenteParaEmpresaDeSaoPaulo)
 {
     Filial("01", "SP ");
     Filial("02", "RJ");
-    EXPECT_FALSE(funcoes::UtilizaREDF(&Conn()));
-    Exec("CREATE TABLE PARANF (ID INTEGER)");
-    Exec("INSERT INTO PARANF VALUES (1)");
-    EXPECT_FALSE(funcoes::UtilizaREDF(&Conn())); // older database without the column
-    Exec("ALTER TABLE PARANF ADD UTILIZAREDF VARCHAR(1)");
-    Exec("UPDATE PARANF SET UTILIZAREDF = 'N'");
+    EXPECT_FALSE(funcoes::UtilizaREDF(&Conn())); // no row
+    Exec("INSERT INTO PARANF (UTILIZAREDF) VALUES ('N')");
     EXPECT_FALSE(funcoes::UtilizaREDF(&Conn()));
     Exec("UPDATE PARANF SET UTILIZAREDF = 'S'");
     EXPECT_TRUE(funcoes::UtilizaREDF(&Conn()));
     funcoes::EmpresaAtual = "02";
     EXPECT_FALSE(funcoes::UtilizaREDF(&Conn()));
+    funcoes::EmpresaAtual = "01";
+    Exec("ALTER TABLE PARANF DROP UTILIZAREDF");
+    EXPECT_FALSE(funcoes::UtilizaREDF(&Conn())); // older database without the column
+    Exec("DROP TABLE PARANF");
+    EXPECT_FALSE(funcoes::UtilizaREDF(&Conn())); // nor the table
 }
 
 TEST_F(FuncoesFiscalTest, CertificadoDaMaquinaOuOPrimeiroDaEmpresa)

@@ -20,10 +20,6 @@ protected:
     void SetUp() override
     {
         TSessaoTest::SetUp();
-        // Tables of the parameter and operation areas, with just the columns these routines read.
-        Conn().ExecSQL(QStringLiteral(
-            "CREATE TABLE PARAREC (TIPODIASJUROS VARCHAR(1), TAXAJUROS DOUBLE PRECISION, CARENCIAJUROS INTEGER, "
-            "JUROSVMDOLAR DOUBLE PRECISION, TIPOJUROS VARCHAR(1), USARDTMOV VARCHAR(1), SUGEREJUROS VARCHAR(1))"));
         funcoes::RegParamJuros = funcoes::TRegParamJuros();
     }
     void TearDown() override
@@ -189,7 +185,8 @@ TEST_F(FuncoesRecebimentos, CarregaParametrosJuros)
     EXPECT_EQ(p.MTaxaJuros, 0.0); // no row: interest off
     EXPECT_TRUE(p.MTipoJuros.isEmpty());
 
-    Exec("INSERT INTO PARAREC VALUES ('1', 3.5, 5, 2, 'C', 'S', 'N')");
+    Exec("INSERT INTO PARAREC (TIPODIASJUROS, TAXAJUROS, CARENCIAJUROS, JUROSVMDOLAR, TIPOJUROS, USARDTMOV, "
+         "SUGEREJUROS, ESTORNOAGRUPDOCGERENTE) VALUES ('1', 3.5, 5, 2, 'C', 'S', 'N', 'N')");
     funcoes::CarregaParametrosJuros(nullptr, p); // the shared connection
     EXPECT_EQ(p.MTipoDiasJuros, "1");
     EXPECT_DOUBLE_EQ(p.MTaxaJuros, 3.5);
