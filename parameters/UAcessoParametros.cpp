@@ -30,27 +30,12 @@ bool Le(Db::TConnection *pConexao, const QString &pSql, const TMapaColunas &pMap
 bool Grava(Db::TConnection *pConexao, const QString &pSql, const QString &pAcao, const QString &pClasse,
            const TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TVinculo &pVinculo)
 {
-    TQueryBdeDbExpress q(pConexao);
-    q.SQL().setText(pSql);
-    if (pMapa && pRegistro)
-        pMapa->PreencheExistentes(q.DataSet(), *pRegistro);
-    if (pVinculo)
-        pVinculo(q.DataSet());
-    try {
-        q.ExecSql();
-    } catch (const std::exception &e) {
-        UPadraoParametros::FalhaGravacao(pAcao, pClasse, e);
-    }
-    return q.RowsAffected() > 0;
+    return UPadraoParametros::Executa(pConexao, pSql, pAcao, pClasse, pMapa, pRegistro, pVinculo, true);
 }
 
 QString ComCondicao(const QString &pSql, const QString &pCondicao)
 {
-    if (pCondicao.trimmed().isEmpty())
-        return pSql;
-    if (pCondicao.toUpper().contains(QLatin1String("WHERE")))
-        return pSql + QLatin1Char('\n') + pCondicao;
-    return pSql + QStringLiteral("\nWHERE ") + pCondicao;
+    return UPadraoParametros::ComCondicao(pSql, pCondicao);
 }
 
 namespace {

@@ -362,12 +362,17 @@ bool LeLinhas(Db::TConnection *pConexao, const QString &pSql, const TLigaParamet
 }
 
 bool Executa(Db::TConnection *pConexao, const QString &pSql, const QString &pAcao, const QString &pClasse,
-             const TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TLigaParametros &pLiga)
+             const TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TLigaParametros &pLiga,
+             bool pSoExistentes)
 {
     QueryBdeDbExpress::TQueryBdeDbExpress q(pConexao);
     q.SQL().setText(pSql);
-    if (pMapa && pRegistro)
-        pMapa->Preenche(q.DataSet(), *pRegistro);
+    if (pMapa && pRegistro) {
+        if (pSoExistentes)
+            pMapa->PreencheExistentes(q.DataSet(), *pRegistro);
+        else
+            pMapa->Preenche(q.DataSet(), *pRegistro);
+    }
     if (pLiga)
         pLiga(q.DataSet());
     try {

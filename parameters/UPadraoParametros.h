@@ -119,7 +119,9 @@ bool LeLinhas(Db::TConnection *pConexao, const QString &pSql, const TLigaParamet
 // Runs a write: binds the record through the map (when given) and then pLiga, executes, and answers
 // whether a row changed. A failed execution raises FalhaGravacao with pAcao and pClasse, secrets
 // masked; a failed binding is the data layer's own error.
+// With pSoExistentes only the parameters the statement has are bound from the record.
 bool Executa(Db::TConnection *pConexao, const QString &pSql, const QString &pAcao, const QString &pClasse,
-             const TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TLigaParametros &pLiga = {});
+             const TMapaColunas *pMapa, const Rtl::TPersistent *pRegistro, const TLigaParametros &pLiga = {},
+             bool pSoExistentes = false);
 
 } // namespace UPadraoParametros
