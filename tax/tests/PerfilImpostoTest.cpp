@@ -68,9 +68,6 @@ protected:
 
     static void Config(bool classe, bool segmento)
     {
-        if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'PERFILIMPOSTO_CONFIG'") == "0")
-            Exec("create table PERFILIMPOSTO_CONFIG (OBRIGAPERFILIMPOSTO integer, USACLASSIFICACAOFISCAL integer, "
-                 "USASEGMENTO integer, CONSIDERARCSOSNPERFIL integer)");
         Exec("delete from PERFILIMPOSTO_CONFIG");
         Exec(QStringLiteral("insert into PERFILIMPOSTO_CONFIG (OBRIGAPERFILIMPOSTO, USACLASSIFICACAOFISCAL, "
                             "USASEGMENTO, CONSIDERARCSOSNPERFIL) values (0, %1, %2, 0)")
