@@ -520,7 +520,8 @@ void TParametrosBO::AlteraOuInsereParafatEmp(const UParafatemp::TParafatemp &pPa
     UParafatempDAO::TParafatempDAO dao(Conexao());
     const auto existente = dao.Retorna(empresa);
     existente && !existente->Codempresa().isEmpty() ? dao.Update(pParafatEmp) : dao.Insere(pParafatEmp);
-    GuardaDaEmpresa(empresa, std::shared_ptr<UParafatemp::TParafatemp>(dao.Retorna(empresa)));
+    std::shared_ptr<UParafatemp::TParafatemp> lido(dao.Retorna(empresa));
+    GuardaDaEmpresa(empresa, lido && lido->Codempresa() == empresa ? lido : nullptr);
 }
 
 void TParametrosBO::AlteraOuInsereParamDavOrcamento(Model::ParamDavOrcamento::TParamDavOrcamento &pParamDavOrcamento)
@@ -558,7 +559,8 @@ bool TParametrosBO::AlteraOuInsereParaNfe(const UParanfe::TParanfe *pParaNfe)
         const auto existente = dao.FRetorna(empresa);
         const bool gravou =
             existente && !existente->Codempresa().isEmpty() ? dao.FUpdate(*pParaNfe) : dao.FInsere(*pParaNfe);
-        GuardaDaEmpresa(empresa, std::shared_ptr<UParanfe::TParanfe>(dao.FRetorna(empresa)));
+        std::shared_ptr<UParanfe::TParanfe> lido(dao.FRetorna(empresa));
+        GuardaDaEmpresa(empresa, lido && lido->Codempresa() == empresa ? lido : nullptr);
         return gravou;
     } catch (const std::exception &e) {
         RelancaComClasse(e);
