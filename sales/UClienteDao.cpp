@@ -364,6 +364,84 @@ void TClienteDao::PreencheCamposComplementares(TCliente &pCliente)
         pCliente.setCidadeCob(cidade(pCliente.Codcidade()));
 }
 
+bool TClienteDao::possuiCredito(const QString &pCodCliente)
+{
+    bool possui = false;
+    UPadraoParametros::LeLinhas(
+        Conexao(), QStringLiteral("Select First 1 DOCUMENTO From CREDITOS Where CODCLIENTE = :CODCLIENTE"),
+        [&](Db::TQuery &q) { q.ParamByName("CODCLIENTE").setAsString(pCodCliente); },
+        [&](const Db::TQuery &) { possui = true; });
+    return possui;
+}
+
+void TClienteDao::RetornaValoresEmAberto(const QString &pCodEmpresa, const QString &pCodCliente,
+                                         Rtl::TDateTime pDataMov, double &pVlrReceberAberto,
+                                         double &pVlrReceberAtrasado, double &pVlrChequeAberto,
+                                         double &pVlrChequeAtrasado, bool vOrdemServico)
+{
+    pVlrReceberAberto = 0;
+    pVlrReceberAtrasado = 0;
+    pVlrChequeAberto = 0;
+    pVlrChequeAtrasado = 0;
+
+    int tolerancia = 0;
+    if (vOrdemServico)
+        UPadraoParametros::LeLinhas(
+            Conexao(),
+            QStringLiteral(
+                "Select First 1 DIASBLOQUEIOINADIMPLENCIA From OS_PROPRIEDADE Where CODEMPRESA = :CODEMPRESA"),
+            [&](Db::TQuery &q) { q.ParamByName("CODEMPRESA").setAsString(pCodEmpresa); },
+            [&](const Db::TQuery &q) { tolerancia = q.Fields(0).AsInteger(); });
+
+    bool todasFiliais = false;
+    int diasCheque = 0;
+    UPadraoParametros::LeLinhas(
+        Conexao(), QStringLiteral("Select First 1 VERIFICAATRASOTODASFILIAIS, DIASSEGURANCABLOQCHEQUE From PARAPDV"),
+        {}, [&](const Db::TQuery &q) {
+            todasFiliais = q.Fields(0).AsString() == QLatin1String("S");
+            diasCheque = q.Fields(1).AsInteger();
+        });
+
+    // A receivable without a paid value is wholly open.
+    const QString filtro = QStringLiteral("Where CODCLIENTE = :CODCLIENTE And SITUACAO In ('1', '3', '5')") +
+        (todasFiliais ? QString() : QStringLiteral(" And CODEMPRESA = :CODEMPRESA"));
+    const QString receber =
+        QStringLiteral("Select Coalesce(Sum(ABERTO), 0), Coalesce(Sum(ATRASADO), 0) From (\r"
+                       " Select Sum(VALORDOCTO - Coalesce(VALORPAGO, 0)) As ABERTO, Cast(0 As Double Precision) "
+                       "As ATRASADO From DOCUREC %1\r"
+                       " Union All\r"
+                       " Select Cast(0 As Double Precision), Sum(VALORDOCTO - Coalesce(VALORPAGO, 0)) From DOCUREC %1"
+                       " And DT_VENCIMENTO < :LIMITE)")
+            .arg(filtro);
+    UPadraoParametros::LeLinhas(
+        Conexao(), receber,
+        [&](Db::TQuery &q) {
+            q.ParamByName("CODCLIENTE").setAsString(pCodCliente);
+            if (!todasFiliais)
+                q.ParamByName("CODEMPRESA").setAsString(pCodEmpresa);
+            q.ParamByName("LIMITE").setAsDate(Rtl::TDateTime(pDataMov.Value() - tolerancia));
+        },
+        [&](const Db::TQuery &q) {
+            pVlrReceberAberto = q.Fields(0).AsFloat();
+            pVlrReceberAtrasado = q.Fields(1).AsFloat();
+        });
+
+    UPadraoParametros::LeLinhas(
+        Conexao(),
+        QStringLiteral("Select Coalesce(Sum(VLRCHEQUE), 0),\r"
+                       " Coalesce(Sum(Case When DT_ENTRADA < :LIMITE Then VLRCHEQUE Else 0 End), 0)\r"
+                       "From PRETERC Where LANCADO = 'N' And CODCLIENTE = :CODCLIENTE And CODEMPRESA = :CODEMPRESA"),
+        [&](Db::TQuery &q) {
+            q.ParamByName("LIMITE").setAsDate(Rtl::TDateTime(pDataMov.Value() - diasCheque));
+            q.ParamByName("CODCLIENTE").setAsString(pCodCliente);
+            q.ParamByName("CODEMPRESA").setAsString(pCodEmpresa);
+        },
+        [&](const Db::TQuery &q) {
+            pVlrChequeAberto = q.Fields(0).AsFloat();
+            pVlrChequeAtrasado = q.Fields(1).AsFloat();
+        });
+}
+
 bool TClienteDao::RetornarBloqueiaCPFCGC()
 {
     int valor = 0;

@@ -5,6 +5,7 @@
 // person kind is refused before anything is written. The DadarIriv token of a customer never appears
 // in an error text. Conditions are literal SQL built by the caller (values quoted with Db::QuoteLiteral).
 #include "foundation/data/UGenericDAO.h"
+#include "platform/rtl/DateTime.h"
 #include <QString>
 #include <memory>
 
@@ -55,6 +56,14 @@ public:
     std::unique_ptr<Rtl::TStringList> RetornaDicionario() const;
     void PreencheCamposComplementares(UCliente::TCliente &pCliente);
 
+    // Whether CREDITOS holds a row of the customer (amounts are not looked at).
+    bool possuiCredito(const QString &pCodCliente);
+    // Open and overdue receivables (of every company when PARAPDV.VERIFICAATRASOTODASFILIAIS is "S") and
+    // cheques of other issuers (of the company) of the customer on pDataMov; a service order tolerates
+    // the company's OS_PROPRIEDADE.DIASBLOQUEIOINADIMPLENCIA days of delay.
+    void RetornaValoresEmAberto(const QString &pCodEmpresa, const QString &pCodCliente, Rtl::TDateTime pDataMov,
+                                double &pVlrReceberAberto, double &pVlrReceberAtrasado, double &pVlrChequeAberto,
+                                double &pVlrChequeAtrasado, bool vOrdemServico);
     // PARAFAT.BLOQUEIACPFCGC is 0 (or absent): repeated CPF/CNPJ are refused.
     bool RetornarBloqueiaCPFCGC();
     bool AlteraCamposKVL(const QString &pCodCliente, const QString &pCodBanco, const QString &pCodCart);
