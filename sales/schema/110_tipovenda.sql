@@ -1,0 +1,33 @@
+/* Sale types: price column, discount or surcharge, commission, cash sale, progressive discount. */
+CREATE TABLE TIPOVENDA (
+    CODTVENDA                       VARCHAR(4) NOT NULL,
+    DESCRICAO                       VARCHAR(40),
+    USARPRECO                       INTEGER,
+    DESCPERC                        DOUBLE PRECISION,
+    COMISSAOVLR                     DOUBLE PRECISION,
+    VENDAAVISTA                     VARCHAR(1),
+    BRINDE                          VARCHAR(1),
+    ACRESCIMOPERC                   DOUBLE PRECISION,
+    PERC_LUCRO_P1                   DOUBLE PRECISION,
+    PERC_LUCRO_P2                   DOUBLE PRECISION,
+    PERC_LUCRO_P3                   DOUBLE PRECISION,
+    PERC_LUCRO_P4                   DOUBLE PRECISION,
+    VALIDAPRAZOCONVENIO             VARCHAR(1),
+    VALIDAPRAZOFINANCEIRA           VARCHAR(1),
+    USADESCONTOPROGRESSIVO          INTEGER DEFAULT 0,
+    MESESDESCONTOPROGRESSIVO        INTEGER,
+    INCIDEPRECOPROMOCIONAL          INTEGER,
+    MOSTRADESCONTOACRESCIMO         INTEGER,
+    ATIVO                           INTEGER DEFAULT 1,
+    DESCONSIDERA_PRECO_PROMOCIONAL  INTEGER,
+    CONSTRAINT PK_TIPOVENDA PRIMARY KEY (CODTVENDA)
+);
+
+/* The sale types that have progressive discount bands. */
+CREATE TABLE DESCONTOPROGRESSIVO (
+    ID            INTEGER NOT NULL,
+    CODTIPOVENDA  VARCHAR(4) NOT NULL,
+    CONSTRAINT PK_DESCONTOPROGRESSIVO PRIMARY KEY (ID)
+);
+
+CREATE INDEX IDX_DESCONTOPROG_TIPOVENDA ON DESCONTOPROGRESSIVO (CODTIPOVENDA);
