@@ -1,9 +1,10 @@
 #pragma once
 // A product of PRODUTO (TProduto), the stock kind that its serial, lot and grade columns give it, and
 // the list of products. The published properties are the table's columns; the objects a full read
-// attaches (branch prices, detail, fiscal classification) are owned by the record and copied with it.
+// attaches (branch prices, detail, sale units, fiscal classification) are owned by the record and copied with it.
 #include "catalog/UPrecofilial.h"
 #include "catalog/UProdutodetalhe.h"
+#include "catalog/UUnidades.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Properties.h"
 #include "tax/UClasfisc.h"
@@ -253,6 +254,10 @@ public:
     RTL_OWNED(UClasfisc::TClasfisc, Clasfisc)
     RTL_OWNED(UPrecofilial::TPrecofilial, PrecoFilial)
     RTL_OWNED(UProdutodetalhe::TProdutodetalhe, ProdutoDetalhe)
+    // The sale units of the branch read with the product; null until a single-product read sets it.
+    RTL_OWNED(UUnidades::TColProdunid, ColProdutoUnidade)
+    // The sale unit chosen for a sale item; null unless the item sets it.
+    RTL_OWNED(UUnidades::TProdunid, ProdutoUnidade)
     RTL_PROPERTY(QString, CodGradePesquisa)
     RTL_PROPERTY(QString, CSOSN)
     RTL_PROPERTY(QString, ReferenciaPequisa)

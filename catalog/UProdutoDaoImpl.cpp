@@ -1,6 +1,7 @@
 #include "catalog/UProdutoDaoImpl.h"
 #include "catalog/UPrecofilialDaoImpl.h"
 #include "catalog/UProdutodetalheDao.h"
+#include "catalog/UProdunidDao.h"
 #include "foundation/helpers/UClassFuncoes.h"
 #include "foundation/registers/UFiliais.h"
 #include "foundation/session/USessao.h"
@@ -221,6 +222,17 @@ void TProdutoDaoImpl::AnexaDetalhe(TProduto &pProduto, bool pProdDetalhe)
     pProduto.setProdutoDetalhe(std::shared_ptr<UProdutodetalhe::TProdutodetalhe>(dao.FRetorna(pProduto.Codprod())));
 }
 
+void TProdutoDaoImpl::AnexaUnidades(TProduto &pProduto, const TParametrosBusca &pPar,
+                                    const QString &pCodEmpresaPrecoFilial)
+{
+    // Without prices per branch the units kept under the blank company are the product's own.
+    const QString empresa = pPar.PrecoPorFilial ? pCodEmpresaPrecoFilial : QString();
+    UProdunidDao::TProdunidDao dao(Conexao());
+    pProduto.setColProdutoUnidade(std::shared_ptr<UUnidades::TColProdunid>(
+        dao.FRetornaColecao(QStringLiteral(" CodProd = ") + Db::QuoteLiteral(pProduto.Codprod()) +
+                            QStringLiteral(" And CodEmpresa = ") + Db::QuoteLiteral(empresa))));
+}
+
 namespace {
 
 // A basic read keeps the basic columns of what a wider statement returned.
@@ -309,6 +321,7 @@ std::unique_ptr<TProduto> TProdutoDaoImpl::FRetorna(const QString &pCodprod, con
         PadraoConversao(*achado);
         AnexaPrecoFilial(*achado, pCodEmpresaPrecoFilial);
         AnexaDetalhe(*achado, pProdDetalhe);
+        AnexaUnidades(*achado, par, pCodEmpresaPrecoFilial);
         AnexaClasfisc(*achado);
     }
     return achado;
@@ -324,6 +337,7 @@ std::unique_ptr<TProduto> TProdutoDaoImpl::retornaProdutoPorCodigo(const QString
         PadraoConversao(*r);
         AnexaPrecoFilial(*r, pCodEmpresaPrecoFilial);
         AnexaDetalhe(*r, pProdDetalhe);
+        AnexaUnidades(*r, par, pCodEmpresaPrecoFilial);
     }
     return r;
 }

@@ -64,6 +64,8 @@ private:
     void AnexaPrecoFilial(UProduto::TProduto &pProduto, const QString &pCodEmpresaPrecoFilial);
     void AnexaClasfisc(UProduto::TProduto &pProduto);
     void AnexaDetalhe(UProduto::TProduto &pProduto, bool pProdDetalhe);
+    void AnexaUnidades(UProduto::TProduto &pProduto, const TParametrosBusca &pPar,
+                       const QString &pCodEmpresaPrecoFilial);
     static void PadraoConversao(UProduto::TProduto &pProduto);
 
     QString Coluna(const QString &pCodProd, const QString &pColuna);

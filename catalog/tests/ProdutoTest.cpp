@@ -1,6 +1,8 @@
 #include "catalog/UPrecofilialDaoImpl.h"
 #include "catalog/UProdgradeDaoImpl.h"
+#include "catalog/UProdunidDao.h"
 #include "catalog/UProdutodetalheDao.h"
+#include "catalog/UUnidadeBO.h"
 #include "catalog/UProduto.h"
 #include "catalog/UProdutoDaoImpl.h"
 #include "foundation/connection/Util.Conexao.h"
@@ -400,6 +402,74 @@ TEST_F(ProdutoBanco, ProductDetail)
                   ->ProdutoDetalhe()
                   ->Pis_cst(),
               "");
+}
+
+TEST_F(ProdutoBanco, SaleUnits)
+{
+    Produto("000123");
+    UProdunidDao::TProdunidDao dao(Shared());
+    UUnidades::TColProdunid unidades;
+    struct {
+        const char *unidade, *empresa, *multdivide;
+        double fator, preco2;
+    } linhas[] = {{"CX", "", "M", 12, 50}, {"FD", "02", "D", 0, 0}, {"CX", "02", "M", 6, 25}};
+    for (const auto &l : linhas) {
+        auto u = std::make_shared<UUnidades::TProdunid>();
+        u->setCodprod(QStringLiteral("000123"));
+        u->setUnidade(QString::fromLatin1(l.unidade));
+        u->setCodempresa(QString::fromLatin1(l.empresa));
+        u->setMultdivide(QString::fromLatin1(l.multdivide));
+        u->setFatorconversao(l.fator);
+        u->setPreco2(l.preco2);
+        unidades.PAdiciona(u);
+    }
+    ASSERT_TRUE(UUnidadeBO::TUnidadeBO::getInstancia().GravaColProdUnid(unidades));
+    Exec("UPDATE PRODUNID SET FATORCONVERSAO = NULL WHERE UNIDADE = 'FD'");
+
+    struct {
+        const char *unidade, *empresa;
+        double fator;
+        const char *multdivide;
+    } fatores[] = {{"CX", "", 12, "M"}, {"CX", "02", 6, "M"}, {"FD", "02", 1, "D"}, {"KG", "02", 1, "M"}};
+    for (const auto &f : fatores) {
+        QString md;
+        EXPECT_EQ(dao.RetornaFatorConversao(QStringLiteral("000123"), QString::fromLatin1(f.unidade),
+                                            QString::fromLatin1(f.empresa), md),
+                  f.fator)
+            << f.unidade << f.empresa;
+        EXPECT_EQ(md, QString::fromLatin1(f.multdivide)) << f.unidade << f.empresa;
+    }
+    EXPECT_TRUE(dao.FRetorna(QStringLiteral("000123"), QStringLiteral("FD"), QStringLiteral("01"), false));
+    EXPECT_FALSE(dao.FRetorna(QStringLiteral("000123"), QStringLiteral("FD"), QStringLiteral("01"), true));
+    EXPECT_EQ(dao.RetornaPrecoMultUnidade(QStringLiteral("000123"), QStringLiteral("FD"), QStringLiteral("preco2")), 0);
+    EXPECT_EQ(dao.RetornaPrecoMultUnidade(QStringLiteral("000123"), QStringLiteral("CX"), QStringLiteral(" ")), 0);
+    EXPECT_TRUE(MensagemDe([&] {
+                    dao.RetornaPrecoMultUnidade(QStringLiteral("000123"), QStringLiteral("CX"),
+                                                QStringLiteral("PRECO2 FROM RDB$DATABASE --"));
+                }).startsWith(QStringLiteral("Falha consultar preço da multipla unidade do produto.")));
+    EXPECT_TRUE(dao.UtilizaMultUnidade(QStringLiteral("123")));
+    EXPECT_FALSE(dao.UtilizaMultUnidade(QStringLiteral("   ")));
+    EXPECT_FALSE(dao.UtilizaMultUnidade(QStringLiteral("0000123")));
+    EXPECT_EQ(UUnidadeBO::TUnidadeBO::getInstancia().RetornaColProdUnid(QStringLiteral("000123"))->Count(), 3);
+
+    // A full read carries the units of the blank company, or of the branch while prices are per branch.
+    UProdutoDaoImpl::TProdutoDaoImpl produtos(Shared());
+    auto p = produtos.FRetorna(QStringLiteral("000123"), QStringLiteral("02"), false, false, false, false, false);
+    ASSERT_TRUE(p->ColProdutoUnidade());
+    EXPECT_EQ(p->ColProdutoUnidade()->Count(), 1);
+    EXPECT_EQ(p->ColProdutoUnidade()->RetornaUnidade(QStringLiteral("000123"), QStringLiteral("CX"))->Fatorconversao(),
+              12);
+    Exec("UPDATE PARAFAT SET PRECOPORFILIAL = 'S'");
+    p = produtos.FRetorna(QStringLiteral("000123"), QStringLiteral("02"), false, false, false, false, false);
+    EXPECT_EQ(p->ColProdutoUnidade()->Count(), 2);
+    EXPECT_FALSE(p->ColProdutoUnidade()->RetornaUnidade(QStringLiteral("000123"), QStringLiteral("cx")));
+    EXPECT_FALSE(produtos.FRetorna(QStringLiteral("000123"), QStringLiteral("03"), false, false, false, false, false)
+                     ->ColProdutoUnidade());
+    EXPECT_FALSE(
+        produtos.FRetorna(QStringLiteral("000123"), QString(), false, false, true, false, false)->ColProdutoUnidade());
+
+    EXPECT_TRUE(UUnidadeBO::TUnidadeBO::getInstancia().ApagaProdUnid(QStringLiteral("000123"), QStringLiteral("02")));
+    EXPECT_FALSE(dao.FDeletaCompleta(QStringLiteral("000123"), QStringLiteral("02")));
 }
 
 TEST_F(ProdutoBanco, ReplacingAGradeKeepsTheOldRowWhenTheInsertFails)
