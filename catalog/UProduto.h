@@ -3,6 +3,8 @@
 // the list of products. The published properties are the table's columns; the objects a full read
 // attaches (branch prices, detail, sale units, fiscal classification) are owned by the record and copied with it.
 #include "catalog/UPrecofilial.h"
+#include "catalog/UDescontoAtacado.h"
+#include "catalog/UPrecosespeciais.h"
 #include "catalog/UProdutodetalhe.h"
 #include "catalog/UUnidades.h"
 #include "platform/rtl/DateTime.h"
@@ -258,6 +260,10 @@ public:
     RTL_OWNED(UUnidades::TColProdunid, ColProdutoUnidade)
     // The sale unit chosen for a sale item; null unless the item sets it.
     RTL_OWNED(UUnidades::TProdunid, ProdutoUnidade)
+    // Wholesale discount data; null unless a caller sets it.
+    RTL_OWNED(UDescontoAtacado::TProdutodescontoatacado, ProdutoDescontoAtacado)
+    // The special prices valid on the session's movement date; null until a full read sets it.
+    RTL_OWNED(UPrecosespeciais::TColPrecosespeciais, ColPrecoEspecial)
     RTL_PROPERTY(QString, CodGradePesquisa)
     RTL_PROPERTY(QString, CSOSN)
     RTL_PROPERTY(QString, ReferenciaPequisa)

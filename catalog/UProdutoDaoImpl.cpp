@@ -1,7 +1,9 @@
 #include "catalog/UProdutoDaoImpl.h"
 #include "catalog/UPrecofilialDaoImpl.h"
 #include "catalog/UProdutodetalheDao.h"
+#include "catalog/UPrecosespeciaisDao.h"
 #include "catalog/UProdunidDao.h"
+#include "platform/rtl/SysUtils.h"
 #include "foundation/helpers/UClassFuncoes.h"
 #include "foundation/registers/UFiliais.h"
 #include "foundation/session/USessao.h"
@@ -222,6 +224,17 @@ void TProdutoDaoImpl::AnexaDetalhe(TProduto &pProduto, bool pProdDetalhe)
     pProduto.setProdutoDetalhe(std::shared_ptr<UProdutodetalhe::TProdutodetalhe>(dao.FRetorna(pProduto.Codprod())));
 }
 
+void TProdutoDaoImpl::AnexaPrecosEspeciais(TProduto &pProduto)
+{
+    const QString data =
+        Db::QuoteLiteral(Rtl::FormatDateTime(QStringLiteral("dd.mm.yyyy"), USessao::TSessao::get().DataMov()));
+    UPrecosespeciaisDao::TPrecosespeciaisDao dao(Conexao());
+    pProduto.setColPrecoEspecial(std::shared_ptr<UPrecosespeciais::TColPrecosespeciais>(
+        dao.RetornaColecao(QStringLiteral(" Where Codprod      = ") + Db::QuoteLiteral(pProduto.Codprod()) +
+                           QStringLiteral("\r   And Datainicial <= ") + data +
+                           QStringLiteral("\r   And Datafinal   >= ") + data + QStringLiteral("\r"))));
+}
+
 void TProdutoDaoImpl::AnexaUnidades(TProduto &pProduto, const TParametrosBusca &pPar,
                                     const QString &pCodEmpresaPrecoFilial)
 {
@@ -322,6 +335,7 @@ std::unique_ptr<TProduto> TProdutoDaoImpl::FRetorna(const QString &pCodprod, con
         AnexaPrecoFilial(*achado, pCodEmpresaPrecoFilial);
         AnexaDetalhe(*achado, pProdDetalhe);
         AnexaUnidades(*achado, par, pCodEmpresaPrecoFilial);
+        AnexaPrecosEspeciais(*achado);
         AnexaClasfisc(*achado);
     }
     return achado;
@@ -360,6 +374,7 @@ std::unique_ptr<TColProduto> TProdutoDaoImpl::FRetornaColecao(const QString &pCo
         if (!pRetornaProdutoBasico) {
             AnexaPrecoFilial(*r, pCodEmpresaPrecoFilial);
             AnexaDetalhe(*r, pProdDetalhe);
+            AnexaPrecosEspeciais(*r);
         }
         lista->PAdiciona(std::move(r));
     }

@@ -64,6 +64,7 @@ private:
     void AnexaPrecoFilial(UProduto::TProduto &pProduto, const QString &pCodEmpresaPrecoFilial);
     void AnexaClasfisc(UProduto::TProduto &pProduto);
     void AnexaDetalhe(UProduto::TProduto &pProduto, bool pProdDetalhe);
+    void AnexaPrecosEspeciais(UProduto::TProduto &pProduto);
     void AnexaUnidades(UProduto::TProduto &pProduto, const TParametrosBusca &pPar,
                        const QString &pCodEmpresaPrecoFilial);
     static void PadraoConversao(UProduto::TProduto &pProduto);

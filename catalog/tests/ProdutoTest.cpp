@@ -1,4 +1,6 @@
+#include "catalog/UDescontoAtacado.h"
 #include "catalog/UPrecofilialDaoImpl.h"
+#include "catalog/UPrecosespeciaisDao.h"
 #include "catalog/UProdgradeDaoImpl.h"
 #include "catalog/UProdunidDao.h"
 #include "catalog/UProdutodetalheDao.h"
@@ -470,6 +472,80 @@ TEST_F(ProdutoBanco, SaleUnits)
 
     EXPECT_TRUE(UUnidadeBO::TUnidadeBO::getInstancia().ApagaProdUnid(QStringLiteral("000123"), QStringLiteral("02")));
     EXPECT_FALSE(dao.FDeletaCompleta(QStringLiteral("000123"), QStringLiteral("02")));
+}
+
+TEST_F(ProdutoBanco, SpecialPricesValidOnTheMovementDate)
+{
+    Produto("000123");
+    Exec("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('C1', 'Maria')");
+    USessao::TSessao::get().DefineDataMovimento(Rtl::EncodeDate(2024, 3, 10));
+    UPrecosespeciaisDao::TPrecosespeciaisDao dao(Shared());
+    struct {
+        const char *produto, *cliente;
+        int diaInicial, diaFinal;
+        double preco;
+    } linhas[] = {{"000123", "C1", 1, 10, 8.5}, // ends on the movement date
+                  {"000123", "C9", 10, 20, 7},  // starts on it; no such customer
+                  {"000123", "C1", 11, 20, 6},  // not yet valid
+                  {"999999", "C1", 1, 31, 5}};  // no such product
+    for (const auto &l : linhas) {
+        UPrecosespeciais::TPrecosespeciais p;
+        p.setCodprod(QString::fromLatin1(l.produto));
+        p.setCodcliente_status(QString::fromLatin1(l.cliente));
+        p.setDatainicial(Rtl::EncodeDate(2024, 3, l.diaInicial));
+        p.setDatafinal(Rtl::EncodeDate(2024, 3, l.diaFinal));
+        p.setPreco(l.preco);
+        p.setCodgrade(QStringLiteral("0000"));
+        ASSERT_TRUE(dao.Insere(p));
+    }
+
+    UProdutoDaoImpl::TProdutoDaoImpl produtos(Shared());
+    const auto p = produtos.FRetorna(QStringLiteral("000123"), QString(), false, false, false, false, false);
+    ASSERT_TRUE(p->ColPrecoEspecial());
+    EXPECT_EQ(p->ColPrecoEspecial()->Count(), 2);
+    USessao::TSessao::get().DefineDataMovimento(Rtl::EncodeDate(2024, 4, 1));
+    EXPECT_FALSE(
+        produtos.FRetorna(QStringLiteral("000123"), QString(), false, false, false, false, false)->ColPrecoEspecial());
+
+    const auto lista = dao.RetornaColecaoEspecifica(QStringLiteral("ORDER BY PRECOSESPECIAIS.PRECO DESC"));
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->Count(), 3);
+    EXPECT_EQ(lista->Retorna(0)->NomeCliente(), "Maria");
+    EXPECT_EQ(lista->Retorna(0)->DescricaoProduto(), "Produto 000123");
+    EXPECT_EQ(lista->Retorna(1)->NomeCliente(), "");
+    EXPECT_EQ(dao.RetornaCodProd(QStringLiteral("WHERE CODCLIENTE_STATUS = 'C1'"))->size(), 3);
+
+    // The grade is part of the key: an update cannot move a price to another grade.
+    auto movida = dao.Retorna(QStringLiteral("000123"), QStringLiteral("C1"), Rtl::EncodeDate(2024, 3, 1),
+                              Rtl::EncodeDate(2024, 3, 10), QStringLiteral("0000"));
+    ASSERT_TRUE(movida);
+    movida->setCodgrade(QStringLiteral("0102"));
+    EXPECT_FALSE(dao.Update(*movida));
+    movida->setCodgrade(QStringLiteral("0000"));
+    movida->setPreco(9);
+    EXPECT_TRUE(dao.Update(*movida));
+    EXPECT_TRUE(dao.Deleta(QStringLiteral("000123"), QStringLiteral("C1"), Rtl::EncodeDate(2024, 3, 1),
+                           Rtl::EncodeDate(2024, 3, 10), QStringLiteral("0000")));
+    EXPECT_FALSE(dao.RetornaPrecoEspecial(QStringLiteral("WHERE PRECO = 9")));
+}
+
+TEST(DescontoAtacado, PercentageDiscountIsRoundedToCents)
+{
+    UDescontoAtacado::TColValoresdescontoatacado lista;
+    EXPECT_EQ(lista.TotalDesconto(), 0);
+    auto perc = std::make_shared<UDescontoAtacado::TValoresdescontoatacado>();
+    perc->setVlrdesconto(1);
+    perc->setDescPerc(true);
+    perc->setPercdesconto(10);
+    perc->setPrecoVenda(19.99);
+    perc->setQuantidadeDescAtacado(3);
+    EXPECT_DOUBLE_EQ(perc->Vlrdesconto(), 6.00);
+    auto valor = std::make_shared<UDescontoAtacado::TValoresdescontoatacado>();
+    valor->setVlrdesconto(2.5);
+    lista.PAdiciona(perc);
+    lista.PAdiciona(valor);
+    EXPECT_DOUBLE_EQ(lista.TotalDesconto(), 8.5);
+    EXPECT_DOUBLE_EQ(Rtl::GetPropValue(*perc, u"Vlrdesconto").toDouble(), 6.00);
 }
 
 TEST_F(ProdutoBanco, ReplacingAGradeKeepsTheOldRowWhenTheInsertFails)
