@@ -447,4 +447,203 @@ bool TProdutoDaoImpl::RetornaProdutoInativoOuBloqueado(const QString &pCodProd)
     }
 }
 
+std::unique_ptr<TProduto> TProdutoDaoImpl::RetornaProdutoECF(const QString &pCodProd, const QString &pTipoBusca)
+{
+    const QString coluna = pTipoBusca == QLatin1String("R") ? QStringLiteral("REFERENCIA")
+        : pTipoBusca == QLatin1String("F")                  ? QStringLiteral("REFFABRICANTE")
+                                                            : QStringLiteral("CODPROD");
+    Db::TQuery q(Conexao());
+    q.SQL().setText(QStringLiteral("SELECT CODPROD, TIPOPROD FROM PRODUTO WHERE ") + coluna + QStringLiteral(" = ") +
+                    kTexto);
+    VinculaTexto(q, "TEXTO", pCodProd);
+    q.Open();
+    if (q.IsEmpty())
+        return nullptr;
+    auto r = std::make_unique<TProduto>();
+    r->setCodprod(q.Fields(0).AsString());
+    r->setTipoprod(q.Fields(1).AsString());
+    return r;
+}
+
+int TProdutoDaoImpl::ProdutoTemMultiplasUnidades(const QString &pCodProd)
+{
+    if (pCodProd.trimmed().isEmpty())
+        return 0;
+    try {
+        Db::TQuery q(Conexao());
+        q.SQL().setText(QStringLiteral("SELECT COUNT(*) FROM PRODUNID WHERE CODPROD = ") + kTexto);
+        VinculaTexto(q, "TEXTO", pCodProd);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    } catch (const Rtl::Exception &e) {
+        throw Rtl::Exception(QStringLiteral("Houve um problema ao verificar se o produto tem múltiplas unidades.") +
+                             kCR + e.Message() + kCR + e.ClassName());
+    }
+}
+
+bool TProdutoDaoImpl::VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(const QString &pCodProd, const QString &pFilhoOuPai)
+{
+    try {
+        const QString tipo = pFilhoOuPai.trimmed();
+        Db::TQuery q(Conexao());
+        if (tipo == QLatin1String("Filho"))
+            q.SQL().setText(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO WHERE CODPRODBAIXA = ") + kTexto);
+        else if (tipo == QLatin1String("Pai"))
+            q.SQL().setText(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO WHERE CODPROD = ") + kTexto +
+                            QStringLiteral(" AND COALESCE(TRIM(CODPRODBAIXA), '') <> ''"));
+        else
+            throw Rtl::Exception(
+                QStringLiteral("Verificação \"%1\" desconhecida: use \"Filho\" ou \"Pai\".").arg(pFilhoOuPai));
+        VinculaTexto(q, "TEXTO", pCodProd);
+        q.Open();
+        return !q.IsEmpty();
+    } catch (const Rtl::Exception &e) {
+        throw Rtl::Exception(e.Message() + kCR + e.ClassName());
+    }
+}
+
+QString TProdutoDaoImpl::RetornaCodProdSelfColor(const QString &pCodSelfColor)
+{
+    Db::TQuery q(Conexao());
+    q.SQL().setText(QStringLiteral("SELECT FIRST 1 CODPROD FROM PRODUTO WHERE CODSELFCOLOR = ") + kTexto);
+    VinculaTexto(q, "TEXTO", pCodSelfColor);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+QString TProdutoDaoImpl::RetornaCodProdShotColor(const QString &pCodShotColor)
+{
+    Db::TQuery q(Conexao());
+    q.SQL().setText(QStringLiteral("SELECT FIRST 1 CODPROD FROM PRODUTO WHERE CODSHOTCOLOR = ") + kTexto);
+    VinculaTexto(q, "TEXTO", pCodShotColor);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+double TProdutoDaoImpl::RetornaPrecoProduto(const QString &pCodProd, const QString &pPreco)
+{
+    if (pCodProd.trimmed().isEmpty() || pPreco.trimmed().isEmpty())
+        return 0;
+    const QString prefixo = QStringLiteral("Falha consultar preço da multipla unidade do produto.");
+    const QString coluna = pPreco.trimmed().toUpper();
+    // The name picks a column: only the four price columns are accepted.
+    static const QStringList precos{QStringLiteral("PRECO"), QStringLiteral("PRECO2"), QStringLiteral("PRECO3"),
+                                    QStringLiteral("PRECO4")};
+    if (!precos.contains(coluna))
+        throw Rtl::Exception(prefixo + QStringLiteral("Preço \"%1\" inválido.").arg(pPreco));
+    try {
+        Db::TQuery q(Conexao());
+        q.SQL().setText(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM PRODUTO WHERE CODPROD = ") + kTexto);
+        VinculaTexto(q, "TEXTO", pCodProd);
+        q.Open();
+        return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    } catch (const std::exception &e) {
+        throw Rtl::Exception(prefixo + Rtl::ExceptionMessage(e));
+    }
+}
+
+int TProdutoDaoImpl::RetornaMaxCodProd()
+{
+    Db::TQuery q(Conexao());
+    q.SQL().setText(QStringLiteral("SELECT MAX(CODPROD) FROM PRODUTO\n"
+                                   " WHERE CODPROD NOT STARTING WITH 'P' AND CODPROD NOT STARTING WITH 'S'"));
+    q.Open();
+    if (q.Fields(0).IsNull())
+        return 0;
+    return Rtl::StrToInt(q.Fields(0).AsString());
+}
+
+QString TProdutoDaoImpl::RetornaProxCodProdLivre()
+{
+    try {
+        // Only all-digit codes have a numeric value; the CASE keeps the others out of the conversion.
+        Db::TQuery q(Conexao());
+        q.SQL().setText(QStringLiteral(
+            "SELECT FIRST 1 N.VALOR + 1\n"
+            "  FROM (SELECT CODPROD, CAST(CASE WHEN CODPROD SIMILAR TO '[0-9]+' THEN CODPROD END AS INTEGER) AS VALOR\n"
+            "          FROM PRODUTO) N\n"
+            " WHERE N.VALOR IS NOT NULL\n"
+            "   AND NOT EXISTS (SELECT 1 FROM PRODUTO P\n"
+            "                    WHERE CAST(CASE WHEN P.CODPROD SIMILAR TO '[0-9]+' THEN P.CODPROD END AS INTEGER)\n"
+            "                          = N.VALOR + 1)\n"
+            " ORDER BY N.CODPROD"));
+        q.Open();
+        if (q.IsEmpty())
+            return QStringLiteral("000001");
+        return UClassFuncoes::TFuncoes::StrZero(q.Fields(0).AsString().trimmed(), 6);
+    } catch (const std::exception &e) {
+        throw Rtl::Exception(
+            QStringLiteral("Ocorreu um erro ao tentar buscar o próximo código de produto disponível. Motivo: ") +
+            Rtl::ExceptionMessage(e));
+    }
+}
+
+bool TProdutoDaoImpl::MarcaEstaSendoUsada(int pIdMarca)
+{
+    if (pIdMarca == 0)
+        return false;
+    try {
+        Db::TQuery q(Conexao());
+        q.SQL().setText(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO WHERE ID_MARCA = :ID_MARCA"));
+        q.ParamByName("ID_MARCA").setAsInteger(pIdMarca);
+        q.Open();
+        return !q.IsEmpty();
+    } catch (const Rtl::Exception &e) {
+        throw Rtl::Exception(
+            QStringLiteral("Houve um erro ao verificar se a marca está sendo usada em algum produto.") + kCR +
+            e.Message() + kCR + e.ClassName());
+    }
+}
+
+bool TProdutoDaoImpl::ExisteProdutoSemImpostoWeb()
+{
+    Db::TQuery q(Conexao());
+    q.SQL().setText(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO\n"
+                                   " WHERE IDIMPOSTOPRODUTOJAVA IS NULL OR IDIMPOSTOPRODUTOJAVA <= 0"));
+    q.Open();
+    return q.IsEmpty();
+}
+
+std::unique_ptr<TColProduto> TProdutoDaoImpl::RetornaProdutoImpostoJava(const QString &pImpostos)
+{
+    const QString prefixo = QStringLiteral("Ocorreu um erro ao tentar os produtos vinculados ao impostos. Motivo: ");
+    // The ids go into the statement as numbers checked one by one.
+    QStringList ids;
+    for (const QString &parte : pImpostos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = parte.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw Rtl::Exception(prefixo + QStringLiteral("Identificador de imposto inválido: \"%1\".").arg(parte));
+        ids << QString::number(id);
+    }
+    if (ids.isEmpty())
+        return nullptr;
+    try {
+        Db::TQuery q(Conexao());
+        q.SQL().setText(QStringLiteral("SELECT CODPROD, DESCRICAO, UNIDADESAIDA, SUBSTRIB, ALIQICMSPDV, "
+                                       "ALIQICMSREG00, BASEICMSREG00, PRECO\n"
+                                       "  FROM PRODUTO\n WHERE IDIMPOSTOPRODUTOJAVA IN (") +
+                        ids.join(QStringLiteral(", ")) + QStringLiteral(")\n ORDER BY CODPROD"));
+        q.Open();
+        if (q.IsEmpty())
+            return nullptr;
+        auto lista = std::make_unique<TColProduto>();
+        for (; !q.Eof(); q.Next()) {
+            auto r = std::make_shared<TProduto>();
+            r->setCodprod(q.FieldByName("CODPROD").AsString());
+            r->setDescricao(q.FieldByName("DESCRICAO").AsString());
+            r->setUnidadesaida(q.FieldByName("UNIDADESAIDA").AsString());
+            r->setSubstrib(q.FieldByName("SUBSTRIB").AsString());
+            r->setAliqicmspdv(q.FieldByName("ALIQICMSPDV").AsFloat());
+            r->setAliqicmsreg00(q.FieldByName("ALIQICMSREG00").AsFloat());
+            r->setBaseicmsreg00(q.FieldByName("BASEICMSREG00").AsFloat());
+            r->setPreco(q.FieldByName("PRECO").AsFloat());
+            lista->PAdiciona(std::move(r));
+        }
+        return lista;
+    } catch (const std::exception &e) {
+        throw Rtl::Exception(prefixo + Rtl::ExceptionMessage(e));
+    }
+}
+
 } // namespace UProdutoDaoImpl

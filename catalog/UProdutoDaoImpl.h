@@ -40,6 +40,26 @@ public:
     // Common and composed grades only.
     bool ProdutoControlaGrade(const QString &pCodProd);
     bool RetornaProdutoInativoOuBloqueado(const QString &pCodProd);
+    // pTipoBusca "R" matches the reference, "F" the manufacturer's reference, anything else the code; the
+    // record holds Codprod and Tipoprod only.
+    std::unique_ptr<UProduto::TProduto> RetornaProdutoECF(const QString &pCodProd, const QString &pTipoBusca);
+    // Sale units over every company; 0 for a blank code.
+    int ProdutoTemMultiplasUnidades(const QString &pCodProd);
+    // "Filho": other products deduct their stock from this one; "Pai": this one deducts from another.
+    bool VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(const QString &pCodProd, const QString &pFilhoOuPai);
+    QString RetornaCodProdSelfColor(const QString &pCodSelfColor);
+    QString RetornaCodProdShotColor(const QString &pCodShotColor);
+    // pPreco names PRECO, PRECO2, PRECO3 or PRECO4; 0 for a blank argument or an unknown product.
+    double RetornaPrecoProduto(const QString &pCodProd, const QString &pPreco);
+    // The greatest code not starting with "P" or "S", as a number; 0 when none.
+    int RetornaMaxCodProd();
+    // The first all-digit code N (in code order) whose successor is free, plus one, zero-filled to six.
+    QString RetornaProxCodProdLivre();
+    bool MarcaEstaSendoUsada(int pIdMarca);
+    // True when every product has a back-office tax id (also for no products).
+    bool ExisteProdutoSemImpostoWeb();
+    // pImpostos: back-office tax ids separated by commas; each must be a whole number.
+    std::unique_ptr<UProduto::TColProduto> RetornaProdutoImpostoJava(const QString &pImpostos);
 
 private:
     enum class TConjunto { Basico, Completo };

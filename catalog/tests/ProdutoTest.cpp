@@ -548,6 +548,68 @@ TEST(DescontoAtacado, PercentageDiscountIsRoundedToCents)
     EXPECT_DOUBLE_EQ(Rtl::GetPropValue(*perc, u"Vlrdesconto").toDouble(), 6.00);
 }
 
+TEST_F(ProdutoBanco, QuestionsAboutOneProduct)
+{
+    UProdutoDaoImpl::TProdutoDaoImpl dao(Shared());
+    EXPECT_TRUE(dao.ExisteProdutoSemImpostoWeb()); // no products at all
+    EXPECT_EQ(dao.RetornaProxCodProdLivre(), "000001");
+    EXPECT_EQ(dao.RetornaMaxCodProd(), 0);
+
+    for (const char *c : {"000001", "000002", "000005", "P99999", "S00009"})
+        Produto(c, "R-1", "F-1");
+    Exec("UPDATE PRODUTO SET TIPOPROD = 'S', CODSELFCOLOR = 'SC1', ID_MARCA = 3, PRECO3 = 4.5, "
+         "IDIMPOSTOPRODUTOJAVA = 2 WHERE CODPROD = '000002'");
+    Exec("UPDATE PRODUTO SET CODPRODBAIXA = '000001' WHERE CODPROD = '000005'");
+    Exec("INSERT INTO PRODUNID (CODPROD, UNIDADE, CODEMPRESA) VALUES ('000001', 'CX', '01')");
+    Exec("INSERT INTO PRODUNID (CODPROD, UNIDADE, CODEMPRESA) VALUES ('000001', 'CX', '02')");
+
+    EXPECT_EQ(dao.RetornaProxCodProdLivre(), "000003");
+    EXPECT_EQ(dao.RetornaMaxCodProd(), 5);
+    Produto("00A001"); // not a number: the free code ignores it, the greatest code cannot be converted
+    EXPECT_EQ(dao.RetornaProxCodProdLivre(), "000003");
+    EXPECT_FALSE(MensagemDe([&] { dao.RetornaMaxCodProd(); }).isEmpty());
+    EXPECT_FALSE(dao.ExisteProdutoSemImpostoWeb());
+    EXPECT_EQ(dao.RetornaProdutoECF(QStringLiteral("000002"), QStringLiteral("C"))->Tipoprod(), "S");
+    EXPECT_EQ(dao.RetornaProdutoECF(QStringLiteral("R-1"), QStringLiteral("R"))->Descricao(), "");
+    EXPECT_FALSE(dao.RetornaProdutoECF(QStringLiteral("R-1"), QStringLiteral("F")));
+    EXPECT_EQ(dao.ProdutoTemMultiplasUnidades(QStringLiteral("000001")), 2);
+    EXPECT_EQ(dao.ProdutoTemMultiplasUnidades(QStringLiteral("  ")), 0);
+
+    struct {
+        const char *produto, *tipo;
+        bool resposta;
+    } baixas[] = {
+        {"000001", "Filho", true}, {"000005", "Filho", false}, {"000005", " Pai ", true}, {"000001", "Pai", false}};
+    for (const auto &b : baixas)
+        EXPECT_EQ(dao.VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(QString::fromLatin1(b.produto),
+                                                                  QString::fromLatin1(b.tipo)),
+                  b.resposta)
+            << b.produto << b.tipo;
+    EXPECT_FALSE(MensagemDe([&] {
+                     dao.VerificaSeProduto_e_ProdutoBaixarFilhoOuPai(QStringLiteral("000001"), QStringLiteral("Avo"));
+                 }).isEmpty());
+
+    EXPECT_EQ(dao.RetornaCodProdSelfColor(QStringLiteral("SC1")), "000002");
+    EXPECT_EQ(dao.RetornaCodProdShotColor(QStringLiteral("SC1")), "");
+    EXPECT_EQ(dao.RetornaPrecoProduto(QStringLiteral("000002"), QStringLiteral("preco3")), 4.5);
+    EXPECT_EQ(dao.RetornaPrecoProduto(QStringLiteral("000002"), QStringLiteral("")), 0);
+    EXPECT_TRUE(MensagemDe([&] {
+                    dao.RetornaPrecoProduto(QStringLiteral("000002"), QStringLiteral("CUSTO"));
+                }).startsWith(QStringLiteral("Falha consultar preço da multipla unidade do produto.")));
+    EXPECT_TRUE(dao.MarcaEstaSendoUsada(3));
+    EXPECT_FALSE(dao.MarcaEstaSendoUsada(0));
+    EXPECT_FALSE(dao.MarcaEstaSendoUsada(4));
+
+    const auto impostos = dao.RetornaProdutoImpostoJava(QStringLiteral("2, 9"));
+    ASSERT_TRUE(impostos);
+    ASSERT_EQ(impostos->Count(), 1);
+    EXPECT_EQ(impostos->FRetorna(0)->Codprod(), "000002");
+    EXPECT_FALSE(dao.RetornaProdutoImpostoJava(QStringLiteral("9")));
+    EXPECT_TRUE(MensagemDe([&] {
+                    dao.RetornaProdutoImpostoJava(QStringLiteral("2) OR (1=1"));
+                }).startsWith(QStringLiteral("Ocorreu um erro ao tentar os produtos vinculados ao impostos.")));
+}
+
 TEST_F(ProdutoBanco, ReplacingAGradeKeepsTheOldRowWhenTheInsertFails)
 {
     UProdgradeDaoImpl::TProdgradeDaoImpl dao(Shared());
