@@ -126,10 +126,9 @@ protected:
     {
         TestSupport::TDatabaseTest::SetUp();
         TestSupport::EnsureApplication(true);
-        // Tables of the search-configuration and grade areas, with the columns these routines use.
+        // The search-configuration table, with the columns these routines use.
         Exec("CREATE TABLE CONFPESQUISA (TABELA CHAR(15) NOT NULL PRIMARY KEY, "
              "CAMPOS BLOB SUB_TYPE 1 SEGMENT SIZE 80, DECIMAIS INTEGER)");
-        Exec("CREATE TABLE PRODGRADE (CODPROD VARCHAR(6), CODBARRA VARCHAR(20))");
         Exec("INSERT INTO PARAFAT (CONTROLEGRADE) VALUES ('N')");
     }
     void TearDown() override
@@ -350,7 +349,7 @@ TEST_F(FuncoesPesquisaBanco, LocalizaProdutoFollowsTheConfiguredKeys)
 TEST_F(FuncoesPesquisaBanco, LocalizaProdutoByGradeBarcode)
 {
     Produto("000123", "REF-A", "FAB-A");
-    Exec("INSERT INTO PRODGRADE (CODPROD, CODBARRA) VALUES ('000123', '7891234567895')");
+    Exec("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA) VALUES ('000123', '0000', '7891234567895')");
     const QString cod = QString::fromUtf16(funcoes::ChaveCodigoProduto);
     auto chaves = Chaves(cod, {}, {});
     Db::TQuery query(&Conn());
