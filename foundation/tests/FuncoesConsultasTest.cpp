@@ -14,8 +14,6 @@ namespace {
 
 class FuncoesConsultas : public TestSupport::TDatabaseTest {
 protected:
-    void Exec(const QString &sql) { Conn().ExecSQL(sql); }
-
     void Pedido(const QString &empresa, const QString &tipo, const QString &codigo, const QString &cliente,
                 const QString &faturado)
     {

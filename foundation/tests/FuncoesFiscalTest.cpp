@@ -31,7 +31,6 @@ protected:
         TSessaoTest::TearDown();
         funcoes::EmpresaAtual.clear();
     }
-    void Exec(const QString &sql) { Conn().ExecSQL(sql); }
     void Filial(const QString &cod, const QString &estado, const QString &codCidade = QString())
     {
         Exec(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, ESTADO, CODCIDADE) VALUES (%1, %2, %3)")

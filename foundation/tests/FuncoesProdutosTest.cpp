@@ -29,7 +29,6 @@ protected:
         funcoes::EmpresaAtual.clear();
         TestSupport::TDatabaseTest::TearDown();
     }
-    void Exec(const QString &sql) { Conn().ExecSQL(sql); }
 };
 
 TEST_F(FuncoesProdutos, FractionalQuantities)

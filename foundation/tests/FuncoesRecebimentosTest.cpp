@@ -31,8 +31,6 @@ protected:
         funcoes::DataMovimentoAtual.clear();
     }
 
-    void Exec(const QString &sql) { Conn().ExecSQL(sql); }
-
     void Documento(const QString &empresa, const QString &cliente, const QString &docto, const QString &emissao,
                    const QString &nossoNumero, const QString &numDocOrig)
     {

@@ -139,7 +139,6 @@ protected:
         Util::Conexao::TConexao::Finaliza();
         TDatabaseTest::TearDown();
     }
-    void Exec(const QString &sql) { Conn().ExecSQL(sql); }
     int ContaLinks()
     {
         Db::TQuery q(&Conn());

@@ -13,18 +13,6 @@ namespace ParametrosTeste {
 
 class TParametrosTeste : public TestSupport::TSessaoTest {
 protected:
-    // A statement on the test's own connection, committed at once.
-    void Exec(const QString &sql) { Conn().ExecSQL(sql); }
-
-    // The first column of the first row, as text ("" for NULL).
-    QString Valor(const QString &sql)
-    {
-        Db::TQuery q(&Conn());
-        q.SQL().setText(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
-
     // Character length of each column of the table, by column name.
     QHash<QString, int> Tamanhos(const QString &tabela)
     {

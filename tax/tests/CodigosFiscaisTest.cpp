@@ -17,13 +17,6 @@ namespace {
 class CodigosFiscaisTest : public TestSupport::TDatabaseTest {
 protected:
     void Executa(const QString &sql) { Conn().ExecSQL(sql); }
-    QString Valor(const QString &sql)
-    {
-        Db::TQuery q(&Conn());
-        q.SQL().setText(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-    }
 };
 
 TEST_F(CodigosFiscaisTest, CsosnCfopPairIsAllowedOnlyWhenItsRowExists)

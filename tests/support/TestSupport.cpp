@@ -106,4 +106,12 @@ QString TServer::CreateDatabase(const QString &name)
     return Host() + QLatin1Char(':') + file;
 }
 
+QString TDatabaseTest::Valor(const QString &sql)
+{
+    Db::TQuery q(&Conn());
+    q.SQL().setText(sql);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
 } // namespace TestSupport

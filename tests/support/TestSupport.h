@@ -32,6 +32,10 @@ protected:
     Db::TConnection &Conn() { return *FConn; }
     const QString &DatabasePath() const { return FDb->Path(); }
     QString ProgramDir() const { return FDb->Dir() + QLatin1Char('/'); }
+    // A statement on the test's own connection, committed at once.
+    void Exec(const QString &sql) { Conn().ExecSQL(sql); }
+    // The first column of the first row, as text ("" for NULL or no row).
+    QString Valor(const QString &sql);
 
 private:
     std::unique_ptr<TTempDatabase> FDb;
