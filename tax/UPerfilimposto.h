@@ -9,6 +9,10 @@
 #include <QString>
 #include <memory>
 
+namespace UProduto {
+class TProduto;
+}
+
 namespace UPerfilimposto {
 
 class TPerfilimposto_filial : public Rtl::TPersistent {
@@ -119,6 +123,8 @@ public:
     PARAM_PROPERTY(int, Id_perfilimposto)
     PARAM_PROPERTY(QString, Codprod)
 
+    // The linked product, read only when the list read is asked to (null otherwise, or when it does not exist).
+    std::shared_ptr<UProduto::TProduto> Produto;
     // Created empty with the link; no reader fills them.
     std::shared_ptr<TPerfilimposto_tributacao> PerfilImpostoTributacao = std::make_shared<TPerfilimposto_tributacao>();
     std::shared_ptr<TPerfilimposto_tributacao_uf> PerfilImpostoTributacaoUF =

@@ -1,4 +1,5 @@
 #include "tax/UPerfilimpostoDAO.h"
+#include "catalog/UProdutoDaoImpl.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "foundation/data/UFalhaDao.h"
 #include "platform/db/Db.h"
@@ -304,9 +305,18 @@ TPerfilimposto_itensDAO::TPerfilimposto_itensDAO(Db::TConnection *pConexao)
 {
 }
 
-std::unique_ptr<TColPerfilimposto_itens> TPerfilimposto_itensDAO::RetornaColecao(const QString &pCondicao)
+std::unique_ptr<TColPerfilimposto_itens> TPerfilimposto_itensDAO::RetornaColecao(const QString &pCondicao,
+                                                                                 bool pCarregaProduto)
 {
-    return Lista<TColPerfilimposto_itens>(*this, pCondicao);
+    auto lista = Lista<TColPerfilimposto_itens>(*this, pCondicao);
+    if (lista && pCarregaProduto) {
+        UProdutoDaoImpl::TProdutoDaoImpl produtos(Conexao());
+        for (int i = 0; i < lista->Count(); ++i) {
+            TPerfilimposto_itens &item = *lista->Retorna(i);
+            item.Produto = produtos.FRetorna(item.Codprod(), QString(), false, false, false, false, false);
+        }
+    }
+    return lista;
 }
 
 std::shared_ptr<TPerfilimposto_itens> TPerfilimposto_itensDAO::Retorna(int pId)

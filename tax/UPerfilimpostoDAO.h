@@ -83,7 +83,9 @@ public:
 class TPerfilimposto_itensDAO : public UGenericDAO::TGenericDAO {
 public:
     explicit TPerfilimposto_itensDAO(Db::TConnection *pConexao);
-    std::unique_ptr<UPerfilimposto::TColPerfilimposto_itens> RetornaColecao(const QString &pCondicao = QString());
+    // With pCarregaProduto each link's product is read by its code (no price company, no options).
+    std::unique_ptr<UPerfilimposto::TColPerfilimposto_itens> RetornaColecao(const QString &pCondicao = QString(),
+                                                                            bool pCarregaProduto = false);
     std::shared_ptr<UPerfilimposto::TPerfilimposto_itens> Retorna(int pId);
     bool Insere(UPerfilimposto::TPerfilimposto_itens &p);
     bool Update(const UPerfilimposto::TPerfilimposto_itens &p);

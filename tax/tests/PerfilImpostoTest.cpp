@@ -1,5 +1,6 @@
 #include "platform/rtl/Classes.h"
 #include "tax/UPerfilImpostoController.h"
+#include "catalog/UProduto.h"
 #include "tax/UPerfilimpostoDAO.h"
 #include "tax/tests/TaxTeste.h"
 
@@ -383,3 +384,23 @@ TEST_F(PerfilImpostoTest, FalhaDeGravacaoNomeiaODao)
 }
 
 } // namespace
+
+TEST_F(PerfilImpostoTest, ProductLinksCarryTheirProductOnlyWhenAsked)
+{
+    Exec("insert into PRODUTO (CODPROD, DESCRICAO, ATIVO) values ('123', 'PARAFUSO', 'S')");
+    const int perfil = Perfil("COM PRODUTOS", true, {"01"}, "500", {"123", "999"});
+    TPerfilimposto_itensDAO itens(Shared());
+    const QString condicao = QStringLiteral("ID_PERFILIMPOSTO = %1 order by CODPROD").arg(perfil);
+
+    auto semProduto = itens.RetornaColecao(condicao);
+    ASSERT_TRUE(semProduto);
+    ASSERT_EQ(semProduto->Count(), 2);
+    EXPECT_FALSE(semProduto->Retorna(0)->Produto);
+
+    auto comProduto = itens.RetornaColecao(condicao, true);
+    ASSERT_TRUE(comProduto);
+    ASSERT_EQ(comProduto->Count(), 2);
+    ASSERT_TRUE(comProduto->Retorna(0)->Produto);
+    EXPECT_EQ(comProduto->Retorna(0)->Produto->Descricao(), "PARAFUSO");
+    EXPECT_FALSE(comProduto->Retorna(1)->Produto); // a code without product
+}
