@@ -74,4 +74,35 @@ QString ParametrosExceto(const TMapaColunas &pMapa, std::initializer_list<const 
                        [](const UPadraoParametros::TColuna &c) { return QLatin1Char(':') + c.Parametro; });
 }
 
+TTabelaPorEmpresa::TTabelaPorEmpresa(const QString &pTabela, const QString &pClasse, const TMapaColunas &pMapa)
+    : FMapa(pMapa), FClasse(pClasse), FSelect(QStringLiteral("Select * From ") + pTabela),
+      FSelectEmpresa(FSelect + QStringLiteral(" Where CODEMPRESA = :CODEMPRESA")),
+      FInsert(QStringLiteral("Insert Into ") + pTabela + QStringLiteral(" (") + pMapa.ListaCampos() +
+              QStringLiteral(")\nValues (") + pMapa.ListaParametros() + QLatin1Char(')')),
+      FUpdate(QStringLiteral("Update ") + pTabela + QStringLiteral(" Set ") + pMapa.ListaAtribuicoes() +
+              QStringLiteral("\n Where CODEMPRESA = :CODEMPRESA")),
+      FDelete(QStringLiteral("Delete From ") + pTabela + QStringLiteral(" Where CODEMPRESA = :CODEMPRESA"))
+{
+}
+
+TVinculo TTabelaPorEmpresa::Empresa(const QString &pCodempresa)
+{
+    return [pCodempresa](Db::TQuery &q) { q.ParamByName("CODEMPRESA").setAsString(pCodempresa); };
+}
+
+bool TTabelaPorEmpresa::Insere(Db::TConnection *pConexao, const Rtl::TPersistent &pRegistro) const
+{
+    return Grava(pConexao, FInsert, QStringLiteral("inserir"), FClasse, &FMapa, &pRegistro);
+}
+
+bool TTabelaPorEmpresa::Atualiza(Db::TConnection *pConexao, const Rtl::TPersistent &pRegistro) const
+{
+    return Grava(pConexao, FUpdate, QStringLiteral("atualizar"), FClasse, &FMapa, &pRegistro);
+}
+
+bool TTabelaPorEmpresa::Deleta(Db::TConnection *pConexao, const QString &pCodempresa) const
+{
+    return Grava(pConexao, FDelete, QStringLiteral("apagar"), FClasse, nullptr, nullptr, Empresa(pCodempresa));
+}
+
 } // namespace UAcessoParametros

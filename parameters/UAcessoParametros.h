@@ -77,4 +77,30 @@ QString AtribuicoesExceto(const UPadraoParametros::TMapaColunas &pMapa, std::ini
 QString CamposExceto(const UPadraoParametros::TMapaColunas &pMapa, std::initializer_list<const char *> pExceto);
 QString ParametrosExceto(const UPadraoParametros::TMapaColunas &pMapa, std::initializer_list<const char *> pExceto);
 
+// The statements of a table with one row per company (key CODEMPRESA) over its column map: every row, the
+// company's row, insert, update and delete of the company's row, with the failures worded as pClasse's.
+class TTabelaPorEmpresa {
+public:
+    TTabelaPorEmpresa(const QString &pTabela, const QString &pClasse, const UPadraoParametros::TMapaColunas &pMapa);
+
+    template <typename L, typename R> std::unique_ptr<L> LeTodas(Db::TConnection *pConexao) const
+    {
+        return LeColecao<L, R>(pConexao, FSelect, FMapa);
+    }
+    template <typename R> std::unique_ptr<R> LeDaEmpresa(Db::TConnection *pConexao, const QString &pCodempresa) const
+    {
+        return LeRegistro<R>(pConexao, FSelectEmpresa, FMapa, Empresa(pCodempresa));
+    }
+    bool Insere(Db::TConnection *pConexao, const Rtl::TPersistent &pRegistro) const;
+    // The row of the record's company.
+    bool Atualiza(Db::TConnection *pConexao, const Rtl::TPersistent &pRegistro) const;
+    bool Deleta(Db::TConnection *pConexao, const QString &pCodempresa) const;
+
+private:
+    static TVinculo Empresa(const QString &pCodempresa);
+
+    const UPadraoParametros::TMapaColunas &FMapa;
+    QString FClasse, FSelect, FSelectEmpresa, FInsert, FUpdate, FDelete;
+};
+
 } // namespace UAcessoParametros

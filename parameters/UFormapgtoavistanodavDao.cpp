@@ -2,9 +2,6 @@
 #include "parameters/UAcessoParametros.h"
 #include "parameters/UFormapgtoavistanodav.h"
 
-using UAcessoParametros::LeColecao;
-using UAcessoParametros::LeRegistro;
-using UPadraoParametros::TMapaColunas;
 using TLista = UFormapgtoavistanodav::TColFormapgtoavistanodav;
 using TRegistro = UFormapgtoavistanodav::TFormapgtoavistanodav;
 
@@ -12,46 +9,34 @@ namespace UFormapgtoavistanodavDao {
 
 namespace {
 
-const QString kSelect = QStringLiteral("Select * From Formapgtoavistanodav");
-const QString kSelectEmpresa = kSelect + QStringLiteral(" Where CODEMPRESA = :CODEMPRESA");
-const QString kDelete = QStringLiteral("Delete From Formapgtoavistanodav Where CODEMPRESA = :CODEMPRESA");
-const QString kClasse = QStringLiteral("TFormapgtoavistanodavDao");
-
-const TMapaColunas &Mapa()
+const UAcessoParametros::TTabelaPorEmpresa &Tabela()
 {
-    static const TMapaColunas mapa{TRegistro::StaticClass()};
-    return mapa;
-}
-
-UAcessoParametros::TLigacao Empresa(const QString &pCodempresa)
-{
-    return [pCodempresa](Db::TQuery &q) { q.ParamByName("CODEMPRESA").setAsString(pCodempresa); };
+    static const UPadraoParametros::TMapaColunas mapa{TRegistro::StaticClass()};
+    static const UAcessoParametros::TTabelaPorEmpresa tabela(QStringLiteral("Formapgtoavistanodav"),
+                                                             QStringLiteral("TFormapgtoavistanodavDao"), mapa);
+    return tabela;
 }
 
 } // namespace
 
 std::unique_ptr<TLista> TFormapgtoavistanodavDao::FRetornaColecao()
 {
-    return LeColecao<TLista, TRegistro>(vConexao, kSelect, Mapa());
+    return Tabela().LeTodas<TLista, TRegistro>(vConexao);
 }
 
 std::unique_ptr<TRegistro> TFormapgtoavistanodavDao::FRetorna(const QString &pCodempresa)
 {
-    return LeRegistro<TRegistro>(vConexao, kSelectEmpresa, Mapa(), Empresa(pCodempresa));
+    return Tabela().LeDaEmpresa<TRegistro>(vConexao, pCodempresa);
 }
 
 bool TFormapgtoavistanodavDao::FInsere(const TRegistro &pObj)
 {
-    static const QString sql = QStringLiteral("Insert Into Formapgtoavistanodav (") + Mapa().ListaCampos() +
-        QStringLiteral(")\nValues (") + Mapa().ListaParametros() + QLatin1Char(')');
-    return UAcessoParametros::Grava(vConexao, sql, QStringLiteral("inserir"), kClasse, &Mapa(), &pObj);
+    return Tabela().Insere(vConexao, pObj);
 }
 
 bool TFormapgtoavistanodavDao::FUpdate(const TRegistro &pObj)
 {
-    static const QString sql = QStringLiteral("Update Formapgtoavistanodav Set ") + Mapa().ListaAtribuicoes() +
-        QStringLiteral("\n Where CODEMPRESA = :CODEMPRESA");
-    return UAcessoParametros::Grava(vConexao, sql, QStringLiteral("atualizar"), kClasse, &Mapa(), &pObj);
+    return Tabela().Atualiza(vConexao, pObj);
 }
 
 bool TFormapgtoavistanodavDao::FInsereColecao(const TLista &pCol)
@@ -66,8 +51,7 @@ bool TFormapgtoavistanodavDao::FUpdateColecao(const TLista &pCol)
 
 bool TFormapgtoavistanodavDao::FDeleta(const QString &pCodempresa)
 {
-    return UAcessoParametros::Grava(vConexao, kDelete, QStringLiteral("apagar"), kClasse, nullptr, nullptr,
-                                    Empresa(pCodempresa));
+    return Tabela().Deleta(vConexao, pCodempresa);
 }
 
 } // namespace UFormapgtoavistanodavDao

@@ -2,9 +2,6 @@
 #include "parameters/UAcessoParametros.h"
 #include "parameters/UTipodoctocontasreceberdav.h"
 
-using UAcessoParametros::LeColecao;
-using UAcessoParametros::LeRegistro;
-using UPadraoParametros::TMapaColunas;
 using TLista = UTipodoctocontasreceberdav::TColTipodoctocontasreceberdav;
 using TRegistro = UTipodoctocontasreceberdav::TTipodoctocontasreceberdav;
 
@@ -12,46 +9,34 @@ namespace UTipodoctocontasreceberdavDao {
 
 namespace {
 
-const QString kSelect = QStringLiteral("Select * From Tipodoctocontasreceberdav");
-const QString kSelectEmpresa = kSelect + QStringLiteral(" Where CODEMPRESA = :CODEMPRESA");
-const QString kDelete = QStringLiteral("Delete From Tipodoctocontasreceberdav Where CODEMPRESA = :CODEMPRESA");
-const QString kClasse = QStringLiteral("TTipodoctocontasreceberdavDao");
-
-const TMapaColunas &Mapa()
+const UAcessoParametros::TTabelaPorEmpresa &Tabela()
 {
-    static const TMapaColunas mapa{TRegistro::StaticClass()};
-    return mapa;
-}
-
-UAcessoParametros::TLigacao Empresa(const QString &pCodempresa)
-{
-    return [pCodempresa](Db::TQuery &q) { q.ParamByName("CODEMPRESA").setAsString(pCodempresa); };
+    static const UPadraoParametros::TMapaColunas mapa{TRegistro::StaticClass()};
+    static const UAcessoParametros::TTabelaPorEmpresa tabela(QStringLiteral("Tipodoctocontasreceberdav"),
+                                                             QStringLiteral("TTipodoctocontasreceberdavDao"), mapa);
+    return tabela;
 }
 
 } // namespace
 
 std::unique_ptr<TLista> TTipodoctocontasreceberdavDao::FRetornaColecao()
 {
-    return LeColecao<TLista, TRegistro>(vConexao, kSelect, Mapa());
+    return Tabela().LeTodas<TLista, TRegistro>(vConexao);
 }
 
 std::unique_ptr<TRegistro> TTipodoctocontasreceberdavDao::FRetorna(const QString &pCodempresa)
 {
-    return LeRegistro<TRegistro>(vConexao, kSelectEmpresa, Mapa(), Empresa(pCodempresa));
+    return Tabela().LeDaEmpresa<TRegistro>(vConexao, pCodempresa);
 }
 
 bool TTipodoctocontasreceberdavDao::FInsere(const TRegistro &pObj)
 {
-    static const QString sql = QStringLiteral("Insert Into Tipodoctocontasreceberdav (") + Mapa().ListaCampos() +
-        QStringLiteral(")\nValues (") + Mapa().ListaParametros() + QLatin1Char(')');
-    return UAcessoParametros::Grava(vConexao, sql, QStringLiteral("inserir"), kClasse, &Mapa(), &pObj);
+    return Tabela().Insere(vConexao, pObj);
 }
 
 bool TTipodoctocontasreceberdavDao::FUpdate(const TRegistro &pObj)
 {
-    static const QString sql = QStringLiteral("Update Tipodoctocontasreceberdav Set ") + Mapa().ListaAtribuicoes() +
-        QStringLiteral("\n Where CODEMPRESA = :CODEMPRESA");
-    return UAcessoParametros::Grava(vConexao, sql, QStringLiteral("atualizar"), kClasse, &Mapa(), &pObj);
+    return Tabela().Atualiza(vConexao, pObj);
 }
 
 bool TTipodoctocontasreceberdavDao::FInsereColecao(const TLista &pCol)
@@ -66,8 +51,7 @@ bool TTipodoctocontasreceberdavDao::FUpdateColecao(const TLista &pCol)
 
 bool TTipodoctocontasreceberdavDao::FDeleta(const QString &pCodempresa)
 {
-    return UAcessoParametros::Grava(vConexao, kDelete, QStringLiteral("apagar"), kClasse, nullptr, nullptr,
-                                    Empresa(pCodempresa));
+    return Tabela().Deleta(vConexao, pCodempresa);
 }
 
 } // namespace UTipodoctocontasreceberdavDao
