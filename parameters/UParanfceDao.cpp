@@ -1,5 +1,6 @@
 #include "parameters/UParanfceDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "parameters/UAcessoParametros.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParanfce.h"
 #include "platform/db/Db.h"
@@ -90,31 +91,14 @@ QString TParanfceDao::FRetornaDelete()
 
 std::unique_ptr<TParanfce> TParanfceDao::FRetorna(const QString &pCodempresa)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelectWhere());
-    q.DataSet().ParamByName(QStringLiteral("CODEMPRESA")).setAsString(pCodempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto r = std::make_unique<TParanfce>();
-    Mapa().Le(q.DataSet(), *r);
-    return r;
+    return UAcessoParametros::LeRegistro<TParanfce>(vConexao, FRetornaSelectWhere(), Mapa(), [&](Db::TQuery &q) {
+        q.ParamByName(QStringLiteral("CODEMPRESA")).setAsString(pCodempresa);
+    });
 }
 
 std::unique_ptr<TColParanfce> TParanfceDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParanfce>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParanfce>();
-        MapaLista().Le(q.DataSet(), *r);
-        lista->PAdiciona(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParanfce, TParanfce>(vConexao, FRetornaSelect(), MapaLista());
 }
 
 bool TParanfceDao::Grava(const QString &pSql, const QString &pAcao, const TParanfce *pRegistro,

@@ -1,5 +1,6 @@
 #include "parameters/UParanfseDao.h"
 #include "foundation/data/QueryBdeDbExpress.h"
+#include "parameters/UAcessoParametros.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParanfse.h"
 #include "platform/db/Db.h"
@@ -66,31 +67,14 @@ QString TParanfseDao::FRetornaDelete()
 
 std::unique_ptr<TParanfse> TParanfseDao::FRetorna(const QString &pCodempresa)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelectWhere());
-    q.DataSet().ParamByName(QStringLiteral("CODEMPRESA")).setAsString(pCodempresa);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto r = std::make_unique<TParanfse>();
-    Mapa().Le(q.DataSet(), *r);
-    return r;
+    return UAcessoParametros::LeRegistro<TParanfse>(vConexao, FRetornaSelectWhere(), Mapa(), [&](Db::TQuery &q) {
+        q.ParamByName(QStringLiteral("CODEMPRESA")).setAsString(pCodempresa);
+    });
 }
 
 std::unique_ptr<TColParanfse> TParanfseDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParanfse>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParanfse>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->PAdiciona(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParanfse, TParanfse>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParanfseDao::Grava(const QString &pSql, const QString &pAcao, const TParanfse *pRegistro,
