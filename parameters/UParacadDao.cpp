@@ -1,4 +1,5 @@
 #include "parameters/UParacadDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParacad.h"
@@ -78,18 +79,7 @@ std::unique_ptr<TParacad> TParacadDao::FRetorna()
 
 std::unique_ptr<TColParacad> TParacadDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParacad>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParacad>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->PAdiciona(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParacad, TParacad>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParacadDao::Grava(const QString &pSql, const QString &pAcao, const TParacad *pObjParacad)

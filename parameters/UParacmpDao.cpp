@@ -1,4 +1,5 @@
 #include "parameters/UParacmpDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParacmp.h"
@@ -58,14 +59,7 @@ QString TParacmpDao::FRetornaDelete()
 
 std::unique_ptr<TParacmp> TParacmpDao::Le(const QString &pSql)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(pSql);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto r = std::make_unique<TParacmp>();
-    Mapa().Le(q.DataSet(), *r);
-    return r;
+    return UAcessoParametros::LeRegistro<TParacmp>(vConexao, pSql, Mapa());
 }
 
 std::unique_ptr<TParacmp> TParacmpDao::FRetorna()
@@ -75,18 +69,7 @@ std::unique_ptr<TParacmp> TParacmpDao::FRetorna()
 
 std::unique_ptr<TColParacmp> TParacmpDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParacmp>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParacmp>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->Add(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParacmp, TParacmp>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParacmpDao::Grava(const QString &pSql, const QString &pAcao, const TParacmp *pRegistro)

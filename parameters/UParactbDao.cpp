@@ -1,4 +1,5 @@
 #include "parameters/UParactbDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParactb.h"
@@ -59,14 +60,7 @@ QString TParactbDao::FRetornaDelete()
 
 std::unique_ptr<TParactb> TParactbDao::Le(const QString &pSql)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(pSql);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto r = std::make_unique<TParactb>();
-    Mapa().Le(q.DataSet(), *r);
-    return r;
+    return UAcessoParametros::LeRegistro<TParactb>(vConexao, pSql, Mapa());
 }
 
 std::unique_ptr<TParactb> TParactbDao::Retorna()
@@ -76,18 +70,7 @@ std::unique_ptr<TParactb> TParactbDao::Retorna()
 
 std::unique_ptr<TColParactb> TParactbDao::RetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParactb>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParactb>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->Add(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParactb, TParactb>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParactbDao::Grava(const QString &pSql, const QString &pAcao, const TParactb *pRegistro)

@@ -1,4 +1,5 @@
 #include "parameters/UParacxaDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParacxa.h"
@@ -69,18 +70,7 @@ std::unique_ptr<TParacxa> TParacxaDao::Retorna()
 
 std::unique_ptr<TColParacxa> TParacxaDao::RetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParacxa>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParacxa>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->PAdiciona(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParacxa, TParacxa>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParacxaDao::Grava(const QString &pSql, const QString &pAcao, const TParacxa *pParacxa)

@@ -1,4 +1,5 @@
 #include "parameters/UParaintDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParaint.h"
@@ -57,14 +58,7 @@ QString TParaintDao::FRetornaDelete()
 
 std::unique_ptr<TParaint> TParaintDao::Le(const QString &pSql)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(pSql);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto r = std::make_unique<TParaint>();
-    Mapa().Le(q.DataSet(), *r);
-    return r;
+    return UAcessoParametros::LeRegistro<TParaint>(vConexao, pSql, Mapa());
 }
 
 std::unique_ptr<TParaint> TParaintDao::FRetorna()
@@ -74,18 +68,7 @@ std::unique_ptr<TParaint> TParaintDao::FRetorna()
 
 std::unique_ptr<TColParaint> TParaintDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParaint>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParaint>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->Add(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParaint, TParaint>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParaintDao::Grava(const QString &pSql, const QString &pAcao, const TParaint *pRegistro)

@@ -1,4 +1,5 @@
 #include "parameters/UParamtrocasDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParamtrocas.h"
@@ -76,18 +77,7 @@ std::unique_ptr<TParamtrocas> TParamtrocasDao::FRetorna()
 
 std::unique_ptr<TColParamtrocas> TParamtrocasDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParamtrocas>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParamtrocas>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->PAdiciona(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParamtrocas, TParamtrocas>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParamtrocasDao::Grava(const QString &pSql, const QString &pAcao, const TParamtrocas *pObjParamtrocas)

@@ -1,4 +1,5 @@
 #include "parameters/UParapagDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParapag.h"
@@ -59,14 +60,7 @@ QString TParapagDao::FRetornaDelete()
 
 std::unique_ptr<TParapag> TParapagDao::Le(const QString &pSql)
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(pSql);
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto r = std::make_unique<TParapag>();
-    Mapa().Le(q.DataSet(), *r);
-    return r;
+    return UAcessoParametros::LeRegistro<TParapag>(vConexao, pSql, Mapa());
 }
 
 std::unique_ptr<TParapag> TParapagDao::FRetorna()
@@ -76,18 +70,7 @@ std::unique_ptr<TParapag> TParapagDao::FRetorna()
 
 std::unique_ptr<TColParapag> TParapagDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParapag>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParapag>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->Add(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParapag, TParapag>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParapagDao::Grava(const QString &pSql, const QString &pAcao, const TParapag *pRegistro)

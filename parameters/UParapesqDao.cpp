@@ -1,4 +1,5 @@
 #include "parameters/UParapesqDao.h"
+#include "parameters/UAcessoParametros.h"
 #include "foundation/data/QueryBdeDbExpress.h"
 #include "parameters/UPadraoParametros.h"
 #include "parameters/UParapesq.h"
@@ -66,18 +67,7 @@ std::unique_ptr<TParapesq> TParapesqDao::FRetorna()
 
 std::unique_ptr<TColParapesq> TParapesqDao::FRetornaColecao()
 {
-    TQueryBdeDbExpress q(vConexao);
-    q.SQL().setText(FRetornaSelect());
-    q.Open();
-    if (q.IsEmpty())
-        return nullptr;
-    auto lista = std::make_unique<TColParapesq>();
-    for (; !q.Eof(); q.Next()) {
-        auto r = std::make_shared<TParapesq>();
-        Mapa().Le(q.DataSet(), *r);
-        lista->PAdiciona(std::move(r));
-    }
-    return lista;
+    return UAcessoParametros::LeColecao<TColParapesq, TParapesq>(vConexao, FRetornaSelect(), Mapa());
 }
 
 bool TParapesqDao::Grava(const QString &pSql, const QString &pAcao, const TParapesq *pObjParapesq)
